@@ -1,0 +1,16 @@
+find_package(GTest REQUIRED)
+
+# quillmap_add_test(NAME SOURCES... [LIBS libs...] [WIDGETS])
+# One executable per test folder; widget tests run on the offscreen platform.
+function(quillmap_add_test name)
+  cmake_parse_arguments(T "WIDGETS" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE quillmap_test_common ${T_LIBS} GTest::gtest GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set(_env "QUILLMAP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  if(T_WIDGETS)
+    list(APPEND _env "QT_QPA_PLATFORM=offscreen")
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${_env}" TIMEOUT 600)
+endfunction()

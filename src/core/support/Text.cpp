@@ -1,0 +1,73 @@
+#include "support/Text.h"
+
+namespace qm {
+
+std::string EscapeLineBreaks(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') {
+            out += kEscapedLineBreak;
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+std::string UnescapeLineBreaks(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + 16);
+    for (char c : s) {
+        if (c == kEscapedLineBreak)
+            out += "\r\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string Flatten(const std::string& s, const std::string& replacement) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\r')
+            out += replacement;
+        else if (c != '\n')
+            out += c;
+    }
+    return out;
+}
+
+std::string TrimRight(const std::string& s) {
+    std::size_t n = s.size();
+    while (n > 0 && static_cast<unsigned char>(s[n - 1]) < 33) --n;
+    return s.substr(0, n);
+}
+
+std::string Trim(const std::string& s) {
+    std::string r = TrimRight(s);
+    std::size_t i = 0;
+    while (i < r.size() && static_cast<unsigned char>(r[i]) < 33) ++i;
+    return r.substr(i);
+}
+
+bool ValidTitle(const std::string& s) {
+    if (s.empty()) return false;
+    for (char ch : s) {
+        auto c = static_cast<unsigned char>(ch);
+        bool ok = c == '\r' || c == '\n' || (c >= 0x20 && c <= 0x7E) || c >= 0x80;
+        if (!ok) return false;
+    }
+    return true;
+}
+
+std::string DigitOfBool(bool b) { return b ? "1" : "0"; }
+
+std::string ToLowerAscii(std::string s) {
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    return s;
+}
+
+}  // namespace qm
