@@ -1,5 +1,7 @@
 #include "support/Numbers.h"
 
+#include <utility>
+
 #include "support/Text.h"
 
 namespace qm {
@@ -45,6 +47,32 @@ std::int32_t ParseNumber(const std::string& text) {
     if (s[0] == '$') return ParseDigits(s.substr(1), 16);
     if (s[0] == '%') return ParseDigits(s.substr(1), 2);
     return ParseDigits(s, 10);
+}
+
+std::uint16_t BinaryValue(const std::string& text) {
+    std::uint32_t value = 0;  // wraps modulo 2^32, a multiple of 2^16
+    std::uint32_t weight = 1;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        if (*it == ' ') continue;
+        if (*it == '1') value += weight;
+        else if (*it != '0') return 0;
+        weight <<= 1;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+bool InRange(std::int32_t value, std::int32_t a, std::int32_t b, bool keepOrder) {
+    if (!keepOrder && b < a) std::swap(a, b);
+    return a <= value && value <= b;
+}
+
+void Swap(std::uint16_t& a, std::uint16_t& b) { std::swap(a, b); }
+void Swap(std::int16_t& a, std::int16_t& b) { std::swap(a, b); }
+
+std::uint16_t Shift(std::uint16_t value, int count) {
+    if (count > 0) return count >= 16 ? 0 : static_cast<std::uint16_t>(value >> count);
+    if (count <= -16) return 0;
+    return static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) << -count);
 }
 
 }  // namespace qm

@@ -70,4 +70,26 @@ std::string ToLowerAscii(std::string s) {
     return s;
 }
 
+char UpperLetter(char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u > 'Z' ? static_cast<char>(u - 32) : c;
+}
+
+int WidestLine(const std::string& text) {
+    const std::string s = text + "\r\n";
+    std::size_t widest = 0;
+    std::size_t start = 0;
+    std::size_t end;
+    while ((end = s.find("\r\n", start)) != std::string::npos) {
+        std::size_t tabs = 0;
+        while (start + tabs < end && s[start + tabs] == '\t') ++tabs;
+        std::size_t width = (end - start) + 7 * tabs;
+        std::size_t available = s.size() - (start + tabs);
+        if (width > available) width = available;
+        if (width > widest) widest = width;
+        start = end + 2;
+    }
+    return static_cast<int>(widest);
+}
+
 }  // namespace qm

@@ -15,4 +15,11 @@ bool ValidTitle(const std::string& s);
 std::string DigitOfBool(bool b);
 std::string ToLowerAscii(std::string s);
 
+// The code minus 32 for every code above "Z" (meant for lower-case letters).
+char UpperLetter(char c);
+
+// Width in characters of the widest line, a leading tab counting as 8; a line's
+// width is capped by the characters from its first non-tab to the text's end + 2.
+int WidestLine(const std::string& s);
+
 }  // namespace qm
