@@ -1,6 +1,7 @@
 #include "support/SettingsFile.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
@@ -72,6 +73,8 @@ bool WriteSettingsFile(const std::string& path, const Settings& record) {
 
 void SaveSettings(const SettingsPaths& paths, const Settings& record) {
     if (!paths.user.empty()) {
+        std::error_code ec;  // a folder that cannot be made shows up as a failed write
+        std::filesystem::create_directories(std::filesystem::path(paths.user).parent_path(), ec);
         if (!WriteSettingsFile(paths.user, record))
             throw std::runtime_error("Cannot write the settings file " + paths.user);
         if (!paths.install.empty()) WriteSettingsFile(paths.install, record);

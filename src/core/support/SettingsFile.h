@@ -22,7 +22,8 @@ std::string SettingsFileName(const std::string& programPath);
 // `readPath` receives the file that was read.
 SettingsLoad LoadSettings(const SettingsPaths& paths, Settings& record, std::string* readPath = nullptr);
 
-// Writes the user copy (skipped when its path is empty), then the installation
+// Writes the user copy (skipped when its path is empty; its folder is made
+// when missing), then the installation
 // copy. Each copy is written to a temporary file first and renamed over the old
 // one, so a failed write leaves the file on disk as it was.
 // Throws std::runtime_error when the user copy (or, without one, the

@@ -1,0 +1,60 @@
+#include "support/HelpViewer.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qm {
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setWindowTitle(tr("Quillmap Help"));
+    resize(760, 640);
+    browser_ = new QTextBrowser(this);
+    browser_->setOpenExternalLinks(true);
+
+    auto button = [this](QStyle::StandardPixmap icon, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setIcon(style()->standardIcon(icon));
+        b->setToolTip(tip);
+        b->setAutoRaise(true);
+        return b;
+    };
+    back_ = button(QStyle::SP_ArrowBack, tr("Back"));
+    forward_ = button(QStyle::SP_ArrowForward, tr("Forward"));
+    QToolButton* contents = button(QStyle::SP_DirHomeIcon, tr("Contents"));
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+    connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+    connect(contents, &QToolButton::clicked, this, [this] {
+        if (!home_.isEmpty()) showTopic(home_);
+    });
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(back_);
+    bar->addWidget(forward_);
+    bar->addWidget(contents);
+    bar->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(browser_);
+}
+
+bool HelpViewer::showTopic(const QString& path) {
+    QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable()) return false;
+    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    show();
+    raise();
+    activateWindow();
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,26 @@
+#pragma once
+// The help window: one HTML topic at a time, with back, forward and contents.
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+namespace qm {
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(QWidget* owner);
+    // Shows the topic file; false when it cannot be read.
+    bool showTopic(const QString& path);
+    void setHome(const QString& path) { home_ = path; }
+    QTextBrowser* browser() const { return browser_; }
+
+private:
+    QTextBrowser* browser_;
+    QToolButton* back_;
+    QToolButton* forward_;
+    QString home_;
+};
+
+}  // namespace qm

@@ -1,0 +1,10 @@
+#pragma once
+// Include in exactly one source of a widget test: runs the tests inside a QApplication.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
