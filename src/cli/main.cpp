@@ -1,12 +1,56 @@
-// quillmap-cli: batch conversion of charts.
+// quillmap-cli: converts, checks and renders charts without a display.
 #include <cstdio>
-#include <cstring>
+#include <exception>
+#include <string>
+
+#include "CliChart.h"
+#include "Commands.h"
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(const qm::cli::Args&);
+};
+
+const Command kCommands[] = {
+    {"convert", "convert IN OUT      convert a chart between .alm and .alt (by extension)",
+     qm::cli::RunConvert},
+};
+
+void PrintHelp(std::FILE* to) {
+    std::fprintf(to, "usage: quillmap-cli COMMAND ARGS...\n\ncommands:\n");
+    for (const auto& c : kCommands) std::fprintf(to, "  %s\n", c.usage);
+    std::fprintf(to, "\n  --help              show this help\n  --version           show the version\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("quillmap-cli %s\n", QUILLMAP_VERSION);
-        return 0;
+    if (argc < 2) {
+        PrintHelp(stderr);
+        return qm::cli::kUsage;
     }
-    std::printf("usage: quillmap-cli --help\n");
-    return argc >= 2 && std::strcmp(argv[1], "--help") == 0 ? 0 : 2;
+    std::string first = argv[1];
+    if (first == "--help" || first == "-h") {
+        PrintHelp(stdout);
+        return qm::cli::kOk;
+    }
+    if (first == "--version") {
+        std::printf("quillmap-cli %s\n", QUILLMAP_VERSION);
+        return qm::cli::kOk;
+    }
+    qm::cli::Args args(argv + 2, argv + argc);
+    for (const auto& c : kCommands) {
+        if (first != c.name) continue;
+        try {
+            return c.run(args);
+        } catch (const std::exception& e) {
+            qm::cli::ReportError(first, e.what());
+            return qm::cli::kFailed;
+        }
+    }
+    std::fprintf(stderr, "quillmap-cli: unknown command \"%s\" (see --help)\n", first.c_str());
+    return qm::cli::kUsage;
 }

@@ -1,0 +1,59 @@
+#pragma once
+// What every quillmap-cli command shares: a headless program, loading and
+// writing charts by extension, and the one-line error format.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "chart/OBox.h"
+#include "chart/Program.h"
+#include "support/Dialogs.h"
+
+namespace qm::cli {
+
+// Exit codes.
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+// Collects what the chart code would show; never asks (questions answer No).
+class CliDialogs : public Dialogs {
+public:
+    struct Message {
+        std::string text;
+        int kind;
+    };
+    std::vector<Message> messages;
+
+    bool message(const std::string& text, int kind) override {
+        messages.push_back({text, kind});
+        return false;
+    }
+    int choose(const std::string&, const std::string&, const std::string&, bool) override { return 0; }
+    bool chooseString(const std::string&, std::string&, int, bool, int) override { return false; }
+    bool enterText(const std::string&, std::string&) override { return false; }
+    void timedMessage(int, const std::string&, const std::string&) override {}
+    void wait(std::uint16_t, bool) override {}
+};
+
+// A program with an A4 page (no printer is asked) and one chart.
+struct Session {
+    Session();
+    CliDialogs dialogs;
+    Program program;
+    std::unique_ptr<TOBox> box;
+};
+
+bool IsChartExtension(const std::string& path);  // .alm or .alt
+
+// Prints "quillmap-cli: <file>: <reason>" on stderr.
+void ReportError(const std::string& file, const std::string& reason);
+
+// Loads IN into the session's chart; reports and returns false on failure.
+bool LoadChart(Session& s, const std::string& path);
+
+// Writes the chart to OUT by its extension (.alt: chart text named after OUT);
+// nothing is left behind on failure.
+bool WriteChart(Session& s, const std::string& path);
+
+}  // namespace qm::cli

@@ -1,0 +1,247 @@
+#include "chart/ChartStream.h"
+
+#include <algorithm>
+
+#include "chart/ChartNumbering.h"
+#include "chart/OBox.h"
+
+namespace qm {
+
+namespace {
+
+class ByteWriter {
+public:
+    explicit ByteWriter(std::string& out) : out_(out) {}
+    void u8(unsigned v) { out_ += static_cast<char>(v & 0xFF); }
+    void u16(unsigned v) {
+        u8(v);
+        u8(v >> 8);
+    }
+    void bytes(const std::string& s) { out_ += s; }
+
+private:
+    std::string& out_;
+};
+
+// Reads little-endian fields; once a read runs past the end, every later read
+// fails too and leaves its target untouched.
+class ByteReader {
+public:
+    explicit ByteReader(const std::string& in) : in_(in) {}
+    bool skip(std::size_t n) { return take(n) != nullptr; }
+    bool u8(std::uint8_t& v) {
+        const char* p = take(1);
+        if (p) v = static_cast<std::uint8_t>(p[0]);
+        return p;
+    }
+    bool u16(std::uint16_t& v) {
+        const char* p = take(2);
+        if (p) v = static_cast<std::uint16_t>(static_cast<std::uint8_t>(p[0]) |
+                                              (static_cast<std::uint8_t>(p[1]) << 8));
+        return p;
+    }
+    bool i16(std::int16_t& v) {
+        std::uint16_t u = 0;
+        if (!u16(u)) return false;
+        v = static_cast<std::int16_t>(u);
+        return true;
+    }
+    bool bytes(std::size_t n, std::string& s) {
+        const char* p = take(n);
+        if (p) s.assign(p, n);
+        return p;
+    }
+
+private:
+    const char* take(std::size_t n) {
+        if (ended_ || in_.size() - pos_ < n) {
+            ended_ = true;
+            return nullptr;
+        }
+        const char* p = in_.data() + pos_;
+        pos_ += n;
+        return p;
+    }
+    const std::string& in_;
+    std::size_t pos_ = 0;
+    bool ended_ = false;
+};
+
+constexpr std::uint8_t kNone = 0xFF;
+
+void WriteOutput(ByteWriter& w, const TFigure& m, int o, const ChartNumbering& n) {
+    if (const TLien* link = m.Link[o].get()) {
+        std::uint8_t count = std::min<std::uint8_t>(link->PointsNumber, TLien::kMaxCoordinates);
+        w.u8(count);
+        for (int i = 0; i < count; ++i) w.u16(static_cast<std::uint16_t>(link->Points[i]));
+        w.u8(link->Head);
+    } else {
+        w.u8(kNone);
+    }
+    int d = n.NumberOf(m.DownStream[o]);
+    w.u8(d < 0 ? kNone : static_cast<unsigned>(d));
+}
+
+// Strings longer than the format holds are cut.
+std::string Storable(const std::string& s) {
+    return s.size() <= kMaxStreamString ? s : s.substr(0, kMaxStreamString);
+}
+
+void WriteModule(ByteWriter& w, const TFigure& m, const ChartNumbering& n) {
+    w.u8((m.Look & 0x8E) | m.Gauche);
+    w.u8(m.Kind);
+    WriteOutput(w, m, 0, n);
+    WriteOutput(w, m, 1, n);
+    std::vector<int> ups;
+    for (TFigure* u : m.UpStream) {
+        int k = n.NumberOf(u);
+        if (k >= 0) ups.push_back(k);
+    }
+    w.u8(static_cast<unsigned>(ups.size()));
+    for (int k : ups) w.u8(static_cast<unsigned>(k));
+    w.u16(static_cast<std::uint16_t>(m.Left));
+    w.u16(static_cast<std::uint16_t>(m.Top));
+    w.u8(m.Typ);
+    const std::string strings[5] = {Storable(m.Title), Storable(m.Symbol), Storable(m.Hint),
+                                    Storable(m.File), Storable(m.Text)};
+    for (const auto& s : strings) w.u16(static_cast<unsigned>(s.size()));
+    for (const auto& s : strings) w.bytes(s);
+}
+
+std::string CutTitleEnd(std::string s) {
+    while (!s.empty() && (s.back() == '\b' || s.back() == '\n' || s.back() == '\r' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
+void ReadOutput(ByteReader& r, ParsedOutput& out) {
+    std::uint8_t n = kNone;
+    if (!r.u8(n)) return;
+    if (n != kNone) {
+        ParsedLink link;
+        link.pointsNumber = n;
+        for (int i = 0; i < n; ++i) {
+            std::int16_t v = 0;
+            if (!r.i16(v)) break;
+            link.points[static_cast<std::size_t>(i)] = v;
+        }
+        std::uint8_t head = 0;
+        if (r.u8(head)) link.head = head;
+        out.link = link;
+    }
+    std::uint8_t d = kNone;
+    if (r.u8(d) && d != kNone) out.downStream = d;
+}
+
+bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::string* error) {
+    std::uint8_t b = 0;
+    if (r.u8(b)) {
+        m.gauche = b & 0x81;
+        m.look = b & 0x8E;
+    }
+    std::uint8_t kind = 0;
+    if (r.u8(kind)) m.kind = kind;
+    ReadOutput(r, m.out[0]);
+    ReadOutput(r, m.out[1]);
+    std::uint8_t ups = 0;
+    if (r.u8(ups)) {
+        for (int i = 0; i < ups; ++i) {
+            std::uint8_t u = 0;
+            if (!r.u8(u)) break;
+            m.upStream.push_back(u);
+        }
+    }
+    std::int16_t v = 0;
+    if (r.i16(v)) m.left = v;
+    if (r.i16(v)) m.top = v;
+    std::uint8_t typ = 0;
+    if (r.u8(typ)) m.typ = typ;
+
+    std::size_t len[5] = {0, 0, 0, 0, 0};
+    bool haveLen[5] = {false, false, false, false, false};
+    for (int i = 0; i < 5; ++i) {
+        if (version == kStreamVersion || i == 4) {
+            std::uint16_t l = 0;
+            haveLen[i] = r.u16(l);
+            len[i] = l;
+        } else {
+            std::uint8_t l = 0;
+            haveLen[i] = r.u8(l);
+            len[i] = l;
+        }
+        if (len[i] > kMaxStreamString) {
+            if (error) *error = "a text of the chart is longer than 65000 bytes";
+            return false;
+        }
+    }
+    std::optional<std::string>* fields[5] = {&m.title, &m.symbol, &m.hint, &m.file, &m.text};
+    for (int i = 0; i < 5; ++i) {
+        if (!haveLen[i] || len[i] == 0) continue;
+        std::string s;
+        if (r.bytes(len[i], s)) *fields[i] = std::move(s);
+    }
+    if (m.title) m.title = CutTitleEnd(*m.title);
+    return true;
+}
+
+}  // namespace
+
+std::string WriteChartStream(const TOBox& box, bool selectionOnly) {
+    ChartNumbering n = NumberModules(box, selectionOnly);
+    std::string out;
+    ByteWriter w(out);
+    for (int i = 0; i < 16; ++i) w.u8(0);
+    w.u8(box.Background & 0xFF);
+    if (!selectionOnly) {
+        w.u8(box.FullArrowHead ? 1 : 0);
+        w.u8(box.ArrowHeadSize);
+        w.u16(box.ModuleHeight);
+        w.u8(box.Zoom);
+        w.u8(RedOf(box.Grid));
+        w.u8(GreenOf(box.Grid));
+        w.u8(BlueOf(box.Grid));
+        w.u8(kStreamVersion);
+        w.u16(box.ModuleWidth);
+    }
+    w.u8(static_cast<unsigned>(n.written.size()));
+    for (const TFigure* m : n.written) WriteModule(w, *m, n);
+    return out;
+}
+
+bool ParseChartStream(const std::string& bytes, bool selectionOnly, ParsedChart& out,
+                      std::string* error) {
+    out = ParsedChart{};
+    out.selected = selectionOnly;
+    ByteReader r(bytes);
+    r.skip(16);
+    ParsedSettings& s = out.settings;
+    std::uint8_t b = 0;
+    if (r.u8(b)) s.backgroundLow = b;
+    int version = kStreamVersion;
+    if (!selectionOnly) {
+        if (r.u8(b)) s.fullArrowHead = b != 0;
+        if (r.u8(b)) s.arrowHeadSize = b < 20 ? 28 : b;
+        std::uint16_t w = 0;
+        if (r.u16(w)) s.moduleHeight = w < 160 ? 160 : w;
+        if (r.u8(b)) s.zoom = b;
+        std::uint8_t rgb[3] = {0, 0, 0};
+        if (r.u8(rgb[0]) && r.u8(rgb[1]) && r.u8(rgb[2])) s.grid = Rgb(rgb[0], rgb[1], rgb[2]);
+        if (r.u8(b)) version = b;
+        if (r.u16(w)) s.moduleWidth = w < 300 ? 400 : w;
+    }
+    std::uint8_t count = 0;
+    if (!r.u8(count)) return true;
+    out.modules.resize(count);
+    for (auto& m : out.modules)
+        if (!ReadModule(r, version, m, error)) return false;
+    return true;
+}
+
+bool ReadChartStream(TOBox& box, const std::string& bytes, bool selectionOnly, std::string* error) {
+    ParsedChart chart;
+    if (!ParseChartStream(bytes, selectionOnly, chart, error)) return false;
+    box.HorzPos = box.VertPos = 0;
+    return ApplyParsedChart(box, chart, error);
+}
+
+}  // namespace qm

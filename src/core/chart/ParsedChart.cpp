@@ -1,0 +1,90 @@
+#include "chart/ParsedChart.h"
+
+#include "chart/ModuleTypes.h"
+#include "chart/OBox.h"
+#include "chart/Zoom.h"
+
+namespace qm {
+
+namespace {
+
+void ApplySettings(TOBox& box, const ParsedSettings& s) {
+    if (s.backgroundLow)
+        box.Background = static_cast<std::uint16_t>((box.Background & 0xFF00) | *s.backgroundLow);
+    if (s.background) box.Background = *s.background;
+    if (s.fullArrowHead) box.FullArrowHead = *s.fullArrowHead;
+    if (s.arrowHeadSize) box.ArrowHeadSize = *s.arrowHeadSize;
+    if (s.moduleHeight) box.ModuleHeight = *s.moduleHeight;
+    if (s.moduleWidth) box.ModuleWidth = *s.moduleWidth;
+    // Shifts past 4 are not zooms this program has; such a file gets the default.
+    if (s.zoom) box.Zoom = *s.zoom <= kMaxZoom ? *s.zoom : kDefaultZoom;
+    if (s.grid) box.Grid = *s.grid & 0xFFFFFF;
+    // Size comments with the font they will be drawn in.
+    box.Pbx.FontSize = FontPointsOfZoom(box.Zoom, box.Pbx.FontSize);
+}
+
+void ApplyLink(TFigure& m, int i, const ParsedLink& pl) {
+    TLien& link = m.EnsureLink(i);
+    link.Points = pl.points;
+    link.PointsNumber = pl.pointsNumber;
+    if (pl.head) link.Head = *pl.head;
+}
+
+}  // namespace
+
+bool ApplyParsedChart(TOBox& box, const ParsedChart& chart, std::string* error) {
+    const int count = static_cast<int>(chart.modules.size());
+    if (box.ModuleCount() + count > TPbx::kMaxModules) {
+        if (error)
+            *error = "the flowchart would hold more than " + std::to_string(TPbx::kMaxModules) +
+                     " modules";
+        return false;
+    }
+    ApplySettings(box, chart.settings);
+
+    std::vector<TFigure*> read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        std::string title = DefaultTitle(box, TypStart);
+        TFigure* m = box.NewModule();
+        m->SetTyp(TypStart);
+        m->Title = title;
+        m->Number = static_cast<std::uint8_t>(i);
+        read.push_back(m);
+    }
+    box.ModuleBeingPlaced = nullptr;
+    auto lookup = [&read](int n) -> TFigure* {
+        return n >= 0 && n < static_cast<int>(read.size()) ? read[static_cast<std::size_t>(n)] : nullptr;
+    };
+
+    const SchemeColours& c = box.colours();
+    for (int i = 0; i < count; ++i) {
+        const ParsedModule& pm = chart.modules[static_cast<std::size_t>(i)];
+        TFigure& m = *read[static_cast<std::size_t>(i)];
+        m.DrawColour = chart.selected ? c.SelectionColour : c.ForegroundColour;
+        if (pm.gauche) m.Gauche = *pm.gauche;
+        if (pm.look) m.Look = *pm.look;
+        if (pm.kind) m.Kind = *pm.kind;
+        for (int o = 0; o < 2; ++o) {
+            if (pm.out[o].link) ApplyLink(m, o, *pm.out[o].link);
+            if (pm.out[o].downStream) m.DownStream[o] = lookup(*pm.out[o].downStream);
+        }
+        for (int u : pm.upStream)
+            if (TFigure* up = lookup(u)) m.AddUpStream(up);
+        if (pm.left) m.Left = *pm.left;
+        if (pm.top) m.Top = *pm.top;
+        if (pm.typ) m.SetTyp(*pm.typ);
+        if (pm.title) m.Title = *pm.title;
+        if (pm.symbol) m.Symbol = *pm.symbol;
+        if (pm.hint) m.Hint = *pm.hint;
+        if (pm.file) m.File = *pm.file;
+        if (pm.text) m.Text = *pm.text;
+        if (m.Typ == TypComment || m.Typ == TypAnnotation) m.SetHW();
+        m.Visible = true;
+    }
+    if (!read.empty()) box.CurrentModule = read.front();
+    box.Repaint();
+    return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,59 @@
+#pragma once
+// What a reader found in a chart stream or chart text, before it touches a
+// chart. A field a truncated stream never reached stays empty, so applying the
+// result leaves it as it was.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+class TOBox;
+
+struct ParsedLink {
+    std::uint8_t pointsNumber = 0;
+    std::array<std::int16_t, 256> points{};
+    std::optional<std::uint8_t> head;
+};
+
+struct ParsedOutput {
+    std::optional<ParsedLink> link;
+    std::optional<int> downStream;  // module number in this read
+};
+
+struct ParsedModule {
+    std::optional<std::uint8_t> gauche;
+    std::optional<std::uint8_t> look;
+    std::optional<std::uint8_t> kind;
+    ParsedOutput out[2];
+    std::vector<int> upStream;
+    std::optional<std::int16_t> left;
+    std::optional<std::int16_t> top;
+    std::optional<std::uint8_t> typ;
+    std::optional<std::string> title, symbol, hint, file, text;
+};
+
+struct ParsedSettings {
+    std::optional<std::uint8_t> backgroundLow;  // stream: low byte only
+    std::optional<std::uint16_t> background;    // text: the whole word
+    std::optional<bool> fullArrowHead;
+    std::optional<std::uint8_t> arrowHeadSize;
+    std::optional<std::uint16_t> moduleHeight;
+    std::optional<std::uint16_t> moduleWidth;
+    std::optional<std::uint8_t> zoom;
+    std::optional<std::uint32_t> grid;
+};
+
+struct ParsedChart {
+    ParsedSettings settings;
+    std::vector<ParsedModule> modules;
+    bool selected = false;  // modules come in selected (clipboard)
+};
+
+// Adds the parsed modules to the chart (after its settings are applied).
+// Fails, changing nothing, when the chart cannot hold them all.
+bool ApplyParsedChart(TOBox& box, const ParsedChart& chart, std::string* error);
+
+}  // namespace qm

@@ -1,0 +1,14 @@
+#include "chart/Program.h"
+
+namespace qm {
+
+Program::Program(Dialogs& d) : dialogs(d) {}
+
+TextSize ApproximateTextSize(const std::string& line, int points) {
+    // About the proportions of a sans-serif face at 96 dots per inch.
+    int height = points * 4 / 3 + 2;
+    int width = static_cast<int>(line.size()) * points * 2 / 3;
+    return {width, height};
+}
+
+}  // namespace qm
