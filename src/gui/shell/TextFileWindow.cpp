@@ -1,0 +1,201 @@
+#include "shell/TextFileWindow.h"
+
+#include <Qsci/qsciprinter.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QSaveFile>
+#include <QScreen>
+
+#include "shell/IniLexer.h"
+#include "support/Encoding.h"
+#include "support/FileSystem.h"
+
+namespace qm {
+
+TextFileWindow::TextFileWindow(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), dialogs_(dialogs) {
+    editor_ = new QsciScintilla(this);
+    lexer_ = new IniLexer(editor_);
+    editor_->setLexer(lexer_);
+    editor_->setUtf8(true);
+    editor_->setEolMode(QsciScintilla::EolWindows);
+    editor_->setFolding(QsciScintilla::BoxedTreeFoldStyle);
+    editor_->setMarginLineNumbers(0, true);
+    editor_->setMarginWidth(0, QStringLiteral("00000"));
+    editor_->setCaretLineVisible(true);
+    editor_->setCaretLineBackgroundColor(QColor(245, 245, 255));
+    editor_->setWrapMode(QsciScintilla::WrapNone);
+    editor_->installEventFilter(this);
+    editor_->viewport()->installEventFilter(this);
+    setCentralWidget(editor_);
+    buildMenus();
+    connect(editor_, &QsciScintilla::textChanged, this, [this] { save_->setEnabled(true); });
+    resize(720, 600);
+}
+
+void TextFileWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    open_ = file->addAction(QStringLiteral("&Open"), this, &TextFileWindow::openFile);
+    save_ = file->addAction(QStringLiteral("S&ave"), this, &TextFileWindow::save);
+    save_->setShortcut(QKeySequence::Save);
+    file->addAction(QStringLiteral("S&ave as"), this, &TextFileWindow::saveAs);
+    file->addAction(QStringLiteral("Print"), this, &TextFileWindow::print);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    undo_ = edit->addAction(QStringLiteral("&Undo"), editor_, &QsciScintilla::undo);
+    undo_->setShortcut(QKeySequence::Undo);
+    edit->addAction(QStringLiteral("Cu&t"), editor_, &QsciScintilla::cut);
+    copy_ = edit->addAction(QStringLiteral("C&opy"), editor_, &QsciScintilla::copy);
+    edit->addAction(QStringLiteral("&Paste"), editor_, &QsciScintilla::paste);
+    edit->addAction(QStringLiteral("&Select all"), editor_, [this] { editor_->selectAll(true); });
+}
+
+void TextFileWindow::Go(const QString& path, const QString* text, bool modal) {
+    setWindowTitle(path);
+    path_ = path;
+    if (text) {
+        show();
+        QString t = *text;
+        editor_->setText(t);
+        editor_->convertEols(QsciScintilla::EolWindows);
+        open_->setEnabled(false);
+        editor_->setModified(true);
+        save_->setEnabled(true);
+    } else {
+        if (!FileTest(dialogs_, path)) return;
+        open_->setEnabled(true);
+        show();
+        load(path);
+        editor_->setModified(false);
+        save_->setEnabled(false);
+    }
+    undo_->setEnabled(false);
+    copy_->setEnabled(false);
+    raise();
+    activateWindow();
+    if (modal) {
+        setWindowModality(Qt::ApplicationModal);
+        hide();
+        show();
+        QEventLoop loop;
+        while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+bool TextFileWindow::load(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        dialogs_.message(ToCp(QStringLiteral("Cannot read \"") + path + QStringLiteral("\"")), MsgError);
+        return false;
+    }
+    editor_->setText(FromCp(f.readAll().toStdString()));
+    editor_->convertEols(QsciScintilla::EolWindows);
+    editor_->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    return true;
+}
+
+bool TextFileWindow::writeTo(const QString& path) {
+    QString text = editor_->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const std::string bytes = ToCp(text);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) || !f.commit()) {
+        dialogs_.message(ToCp(QStringLiteral("Cannot write \"") + path + QStringLiteral("\"\r\r") + f.errorString()),
+                         MsgError);
+        return false;
+    }
+    return true;
+}
+
+void TextFileWindow::save() {
+    if (!writeTo(path_)) return;
+    editor_->setModified(false);
+    dialogs_.timedMessage(300, "File saved", "Please wait");
+    save_->setEnabled(false);
+}
+
+void TextFileWindow::openFile() {
+    const QString file = QFileDialog::getOpenFileName(this, QString(), QFileInfo(path_).path(),
+                                                      QStringLiteral("Tous fichiers (*)"));
+    if (file.isEmpty()) return;
+    if (load(file)) {
+        path_ = file;
+        editor_->setModified(false);
+        save_->setEnabled(false);
+    }
+}
+
+void TextFileWindow::saveAs() {
+    const QString file = QFileDialog::getSaveFileName(
+        this, QString(), path_, QStringLiteral("Fichiers INI, ALT (*.ini *.alt *.Ini *.Alt);;Tous fichiers (*)"));
+    if (file.isEmpty()) return;
+    if (writeTo(file)) editor_->setModified(false);
+}
+
+void TextFileWindow::print() {
+    QsciPrinter printer;
+    printer.setDocName(windowTitle());
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    printer.printRange(editor_);
+}
+
+void TextFileWindow::updateEditActions() {
+    copy_->setEnabled(editor_->hasSelectedText());
+    undo_->setEnabled(editor_->isUndoAvailable());
+}
+
+bool TextFileWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editor_ || watched == editor_->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            updateEditActions();
+        } else if (event->type() == QEvent::KeyRelease) {
+            // After the key has done its work.
+            updateEditActions();
+        } else if (event->type() == QEvent::KeyPress) {
+            save_->setEnabled(true);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TextFileWindow::closeEvent(QCloseEvent* event) {
+    if (editor_->isModified()) {
+        if (dialogs_.message("The text has been modified\r\rSave it ?", MsgQuestion) && !writeTo(windowTitle())) {
+            event->ignore();  // the write failed: keep the text on screen rather than lose it
+            return;
+        }
+        editor_->setModified(false);
+    }
+    event->accept();
+}
+
+bool TextFileWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) fitScreenHeight();
+    return QMainWindow::event(event);
+}
+
+void TextFileWindow::fitScreenHeight() {
+    QScreen* s = screen();
+    if (!s) return;
+    const QRect avail = s->availableGeometry();
+    const QRect want(frameGeometry().left(), avail.top(), frameGeometry().width(), avail.height() - 2);
+    if (frameGeometry() != want) {
+        move(want.left(), want.top());
+        resize(width(), want.height() - (frameGeometry().height() - height()));
+    }
+}
+
+}  // namespace qm

@@ -1,0 +1,60 @@
+#pragma once
+// The text file window: a small editor for INI-like text (exported charts),
+// with its own File and Edit menus, coloured printing and a save question.
+#include <QMainWindow>
+
+#include "support/Dialogs.h"
+
+class QAction;
+class QsciScintilla;
+
+namespace qm {
+
+class IniLexer;
+
+class TextFileWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TextFileWindow(Dialogs& dialogs, QWidget* parent = nullptr);
+
+    // Shows text (marked modified) under path, or, without text, loads the file
+    // (after the file test). Modal waits until the window closes.
+    void Go(const QString& path, const QString* text, bool modal);
+
+    const QString& path() const { return path_; }
+    QsciScintilla* editor() const { return editor_; }
+    IniLexer* lexer() const { return lexer_; }
+    QAction* openAction() const { return open_; }
+    QAction* saveAction() const { return save_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* copyAction() const { return copy_; }
+
+    // Writes the editor's text (Windows-1252, CR LF) to a file; false after telling the user.
+    bool writeTo(const QString& path);
+    void save();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenus();
+    bool load(const QString& path);
+    void openFile();
+    void saveAs();
+    void print();
+    void updateEditActions();
+    void fitScreenHeight();
+
+    Dialogs& dialogs_;
+    QsciScintilla* editor_;
+    IniLexer* lexer_;
+    QString path_;
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* copy_ = nullptr;
+};
+
+}  // namespace qm

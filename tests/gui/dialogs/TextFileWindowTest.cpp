@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "FakeDialogs.h"
+#include "shell/IniLexer.h"
+#include "shell/TextFileWindow.h"
+
+using namespace qm;
+
+namespace {
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+}  // namespace
+
+TEST(TextFileWindow, ShownTextCountsAsModifiedAndIsSavedOnClose) {
+    QTemporaryDir dir;
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString path = dir.filePath("chart.alt");
+    const QString text = QString::fromUtf8("[General]\r\nTitle=Caf\xc3\xa9\r\n");
+    w.Go(path, &text, false);
+    EXPECT_EQ(w.windowTitle(), path);
+    EXPECT_FALSE(w.openAction()->isEnabled());
+    EXPECT_FALSE(w.undoAction()->isEnabled());
+    EXPECT_FALSE(w.copyAction()->isEnabled());
+    EXPECT_TRUE(w.editor()->isModified());
+
+    d.yesAnswers.push_back(true);
+    w.close();
+    ASSERT_EQ(d.messages().size(), 1u);
+    EXPECT_EQ(d.messages()[0], "The text has been modified\r\rSave it ?");
+    EXPECT_EQ(ReadAll(path), QByteArray("[General]\r\nTitle=Caf\xE9\r\n"));
+}
+
+TEST(TextFileWindow, NoAnswerWritesNothingAndMissingFileStaysHidden) {
+    QTemporaryDir dir;
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString text = "x=1";
+    w.Go(dir.filePath("a.alt"), &text, false);
+    w.close();  // default answer No
+    EXPECT_FALSE(QFile::exists(dir.filePath("a.alt")));
+
+    TextFileWindow w2(d);
+    w2.Go(dir.filePath("missing.ini"), nullptr, false);
+    EXPECT_FALSE(w2.isVisible());
+    EXPECT_EQ(d.messages().back(), ("File \" " + dir.filePath("missing.ini") + " \" Not found.").toStdString());
+}
+
+TEST(TextFileWindow, LoadedFileIsUnmodifiedAndSaveWritesItBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[S]\r\nk=v\r\n");
+    }
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    w.Go(path, nullptr, false);
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.openAction()->isEnabled());
+    EXPECT_FALSE(w.editor()->isModified());
+    EXPECT_FALSE(w.saveAction()->isEnabled());
+
+    QTest::keyClick(w.editor(), Qt::Key_End);
+    QTest::keyClicks(w.editor(), "Z");
+    EXPECT_TRUE(w.saveAction()->isEnabled());
+    EXPECT_TRUE(w.undoAction()->isEnabled());
+    w.saveAction()->trigger();
+    EXPECT_FALSE(w.saveAction()->isEnabled());
+    EXPECT_EQ(d.shown.back().what, "timed");
+    EXPECT_EQ(d.shown.back().text, "File saved");
+    EXPECT_EQ(d.shown.back().extra, "Please wait");
+    EXPECT_EQ(d.shown.back().kind, 300);
+    EXPECT_EQ(ReadAll(path), QByteArray("[S]Z\r\nk=v\r\n"));
+    w.close();
+    EXPECT_TRUE(d.messages().empty());  // saved: no question
+}
+
+TEST(TextFileWindow, FailedSaveOnCloseKeepsTheWindowOpen) {
+    QTemporaryDir dir;
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString text = "x=1";
+    w.Go(dir.filePath("no/such/folder/a.alt"), &text, false);
+    d.yesAnswers.push_back(true);
+    EXPECT_FALSE(w.close());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(d.lastMessage()->kind, MsgError);
+}
+
+TEST(IniLexer, StylesAndSectionFolding) {
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString text = "; note\r\n[General]\r\nWidth=384\r\nName=Pump\r\n[Module 1]\r\nTyp=1\r\n";
+    w.Go("/tmp/x.alt", &text, false);
+    QsciScintilla* e = w.editor();
+    e->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0, -1);
+    auto styleAt = [&](int line, int col) {
+        long pos = e->positionFromLineIndex(line, col);
+        return static_cast<int>(e->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+    };
+    EXPECT_EQ(styleAt(0, 2), 1);  // comment
+    EXPECT_EQ(styleAt(1, 3), 2);  // section
+    EXPECT_EQ(styleAt(2, 0), 3);  // parameter
+    EXPECT_EQ(styleAt(2, 5), 4);  // "="
+    EXPECT_EQ(styleAt(2, 7), 5);  // number
+    EXPECT_EQ(styleAt(3, 6), 6);  // value
+    auto level = [&](int line) {
+        return static_cast<int>(e->SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, line));
+    };
+    EXPECT_TRUE(level(1) & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+    EXPECT_TRUE(level(4) & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+    EXPECT_FALSE(level(2) & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+    EXPECT_GT(level(2) & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK, QsciScintillaBase::SC_FOLDLEVELBASE);
+    EXPECT_EQ(level(0) & QsciScintillaBase::SC_FOLDLEVELNUMBERMASK, QsciScintillaBase::SC_FOLDLEVELBASE);
+
+    IniLexer lexer;
+    EXPECT_STREQ(lexer.language(), "Ini files");
+    EXPECT_EQ(lexer.description(2), "Section");
+    EXPECT_EQ(lexer.defaultColor(1), QColor(255, 0, 255));
+    EXPECT_TRUE(lexer.defaultFont(1).italic());
+    EXPECT_TRUE(lexer.defaultFont(2).bold());
+    EXPECT_EQ(lexer.defaultPaper(2), QColor(238, 238, 238));
+    EXPECT_EQ(lexer.defaultColor(5), QColor(0, 0, 128));
+    w.editor()->setModified(false);
+}
