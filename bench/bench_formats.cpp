@@ -1,0 +1,71 @@
+// Writing and reading the largest chart in both forms, beside a plain copy of
+// the same number of bytes.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "BenchChart.h"
+#include "chart/ChartStream.h"
+#include "chart/ChartText.h"
+
+namespace {
+
+using qm::bench::BenchChart;
+
+const BenchChart& Source() {
+    static BenchChart chart = [] {
+        BenchChart c;
+        c.Generate();
+        return c;
+    }();
+    return chart;
+}
+
+void BM_StreamWrite(benchmark::State& state) {
+    const auto& src = Source();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::WriteChartStream(*src.box, false));
+    state.SetBytesProcessed(state.iterations() * qm::WriteChartStream(*src.box, false).size());
+}
+
+void BM_StreamRead(benchmark::State& state) {
+    std::string bytes = qm::WriteChartStream(*Source().box, false);
+    for (auto _ : state) {
+        BenchChart target;
+        qm::ReadChartStream(*target.box, bytes, false, nullptr);
+        benchmark::DoNotOptimize(target.box->ModuleCount());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_MemcpySameBytes(benchmark::State& state) {
+    std::string bytes = qm::WriteChartStream(*Source().box, false);
+    std::string copy(bytes.size(), '\0');
+    for (auto _ : state) {
+        std::memcpy(&copy[0], bytes.data(), bytes.size());
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_TextWrite(benchmark::State& state) {
+    const auto& src = Source();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::WriteChartText(*src.box, "bench"));
+}
+
+void BM_TextRead(benchmark::State& state) {
+    std::string text = qm::WriteChartText(*Source().box, "bench");
+    for (auto _ : state) {
+        BenchChart target;
+        qm::ReadChartText(*target.box, text, false, nullptr);
+        benchmark::DoNotOptimize(target.box->ModuleCount());
+    }
+}
+
+BENCHMARK(BM_StreamWrite);
+BENCHMARK(BM_StreamRead);
+BENCHMARK(BM_MemcpySameBytes);
+BENCHMARK(BM_TextWrite);
+BENCHMARK(BM_TextRead);
+
+}  // namespace
