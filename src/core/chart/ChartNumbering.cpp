@@ -12,7 +12,6 @@ ChartNumbering NumberModules(const TOBox& box, bool selectionOnly) {
         if (selectionOnly && !box.IsSelected(*m)) continue;
         if (n.written.size() >= 255) break;  // a byte counts them
         m->Number = static_cast<std::uint8_t>(n.written.size());
-        n.numbers[m.get()] = static_cast<int>(n.written.size());
         n.written.push_back(m.get());
     }
     return n;

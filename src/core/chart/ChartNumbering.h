@@ -1,7 +1,8 @@
 #pragma once
 // Which modules a chart stream or text holds, and their numbers in it.
-#include <unordered_map>
 #include <vector>
+
+#include "chart/Figure.h"
 
 namespace qm {
 
@@ -9,11 +10,12 @@ class TOBox;
 class TFigure;
 
 struct ChartNumbering {
-    std::vector<TFigure*> written;                    // in module order
-    std::unordered_map<const TFigure*, int> numbers;  // module -> number
+    std::vector<TFigure*> written;  // in module order; index = number
+
+    // A written module carries its number; any other module is not found there.
     int NumberOf(const TFigure* m) const {
-        auto it = numbers.find(m);
-        return it == numbers.end() ? -1 : it->second;
+        if (!m || m->Number >= written.size() || written[m->Number] != m) return -1;
+        return m->Number;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "chart/ChartStream.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "chart/ChartNumbering.h"
 #include "chart/OBox.h"
@@ -8,6 +9,23 @@
 namespace qm {
 
 namespace {
+
+const bool kLittleEndian = [] {
+    const std::uint16_t probe = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &probe, 1);
+    return first == 1;
+}();
+
+void DecodeWords(const char* p, std::size_t n, std::int16_t* v) {
+    if (kLittleEndian) {
+        if (n) std::memcpy(v, p, 2 * n);
+        return;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        v[i] = static_cast<std::int16_t>(static_cast<std::uint8_t>(p[2 * i]) |
+                                         (static_cast<std::uint8_t>(p[2 * i + 1]) << 8));
+}
 
 class ByteWriter {
 public:
@@ -18,6 +36,21 @@ public:
         u8(v >> 8);
     }
     void bytes(const std::string& s) { out_ += s; }
+    // 16-bit values in little-endian order.
+    void words(const std::int16_t* v, std::size_t n) {
+        std::size_t at = out_.size();
+        out_.resize(at + 2 * n);
+        char* p = &out_[at];
+        if (kLittleEndian) {
+            std::memcpy(p, v, 2 * n);
+            return;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            auto u = static_cast<std::uint16_t>(v[i]);
+            p[2 * i] = static_cast<char>(u & 0xFF);
+            p[2 * i + 1] = static_cast<char>(u >> 8);
+        }
+    }
 
 private:
     std::string& out_;
@@ -46,6 +79,20 @@ public:
         v = static_cast<std::int16_t>(u);
         return true;
     }
+    // Reads n words; when the stream ends first, keeps the whole words it holds.
+    bool words(std::size_t n, std::int16_t* v) {
+        std::size_t available = ended_ ? 0 : (in_.size() - pos_) / 2;
+        if (available < n) {
+            n = available;
+            const char* p = take(2 * n);
+            if (p) DecodeWords(p, n, v);
+            ended_ = true;
+            return false;
+        }
+        DecodeWords(take(2 * n), n, v);
+        return true;
+    }
+
     bool bytes(std::size_t n, std::string& s) {
         const char* p = take(n);
         if (p) s.assign(p, n);
@@ -73,7 +120,7 @@ void WriteOutput(ByteWriter& w, const TFigure& m, int o, const ChartNumbering& n
     if (const TLien* link = m.Link[o].get()) {
         std::uint8_t count = std::min<std::uint8_t>(link->PointsNumber, TLien::kMaxCoordinates);
         w.u8(count);
-        for (int i = 0; i < count; ++i) w.u16(static_cast<std::uint16_t>(link->Points[i]));
+        w.words(link->Points.data(), count);
         w.u8(link->Head);
     } else {
         w.u8(kNone);
@@ -120,11 +167,7 @@ void ReadOutput(ByteReader& r, ParsedOutput& out) {
     if (n != kNone) {
         ParsedLink link;
         link.pointsNumber = n;
-        for (int i = 0; i < n; ++i) {
-            std::int16_t v = 0;
-            if (!r.i16(v)) break;
-            link.points[static_cast<std::size_t>(i)] = v;
-        }
+        r.words(n, link.points.data());
         std::uint8_t head = 0;
         if (r.u8(head)) link.head = head;
         out.link = link;
@@ -188,7 +231,13 @@ bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::string* error)
 
 std::string WriteChartStream(const TOBox& box, bool selectionOnly) {
     ChartNumbering n = NumberModules(box, selectionOnly);
+    std::size_t size = 32;
+    for (const TFigure* m : n.written) {
+        size += 32 + m->Title.size() + m->Symbol.size() + m->Hint.size() + m->File.size() + m->Text.size();
+        for (const auto& l : m->Link) size += l ? 2 * l->PointsNumber : 0;
+    }
     std::string out;
+    out.reserve(size);
     ByteWriter w(out);
     for (int i = 0; i < 16; ++i) w.u8(0);
     w.u8(box.Background & 0xFF);

@@ -44,11 +44,13 @@ bool ApplyParsedChart(TOBox& box, const ParsedChart& chart, std::string* error) 
 
     std::vector<TFigure*> read;
     read.reserve(static_cast<std::size_t>(count));
+    // Each new start module takes the next letter after the one before it.
+    std::string title = DefaultTitle(box, TypStart);
     for (int i = 0; i < count; ++i) {
-        std::string title = DefaultTitle(box, TypStart);
         TFigure* m = box.NewModule();
         m->SetTyp(TypStart);
         m->Title = title;
+        title.back() = static_cast<char>(title.back() + 1);
         m->Number = static_cast<std::uint8_t>(i);
         read.push_back(m);
     }
