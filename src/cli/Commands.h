@@ -8,4 +8,8 @@ using Args = std::vector<std::string>;
 
 int RunConvert(const Args& args);
 
+// Exit code of check when something was repaired.
+constexpr int kRepaired = 3;
+int RunCheck(const Args& args);
+
 }  // namespace qm::cli

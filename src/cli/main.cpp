@@ -17,6 +17,7 @@ struct Command {
 const Command kCommands[] = {
     {"convert", "convert IN OUT      convert a chart between .alm and .alt (by extension)",
      qm::cli::RunConvert},
+    {"check", "check IN [OUT]      check and repair a chart, report each repair, write the result to OUT", qm::cli::RunCheck},
 };
 
 void PrintHelp(std::FILE* to) {

@@ -45,6 +45,8 @@ void TOBox::FreeModule(TFigure* m) {
     if (CurrentModule == m) CurrentModule = nullptr;
     if (ModuleBeingPlaced == m) ModuleBeingPlaced = nullptr;
     if (LinkOwner == m) LinkOwner = nullptr;
+    if (LinkSource == m) LinkSource = nullptr;
+    if (AutoLinkSource == m) AutoLinkSource = nullptr;
     Pbx.Modules.erase(Pbx.Modules.begin() + i);
 }
 

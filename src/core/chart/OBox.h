@@ -11,6 +11,7 @@
 #include "chart/Macro.h"
 #include "chart/Pbx.h"
 #include "chart/Program.h"
+#include "chart/UndoRing.h"
 
 namespace qm {
 
@@ -64,6 +65,23 @@ public:
     int LinkHits = 0;
     bool DanglingMacroLink = false;
     bool PreviewChart = false;
+
+    // Editing state shared by the canvas and the editing operations.
+    TUndoRing UndoRing;
+    bool NoSuperposition = false;     // raise arrows that would touch the module they enter
+    int ClientWidth = 800;            // visible width of the chart box, kept by the view
+    TFigure* LinkSource = nullptr;    // module whose link is being drawn with the mouse
+    int LinkSourceOutput = 0;
+    TFigure* AutoLinkSource = nullptr;
+    bool ModuleDragging = false;      // a module is being pressed or dragged
+    Point MousePoint;                 // last mouse position on the page
+    Point SnapPoint;                  // MousePoint moved onto the nearest link pixel
+    bool VerticalHit = false;         // the last link hit was on a vertical segment
+    Point HitPoint;                   // where the last link hit lies
+    int HitSegment = 0;               // index of the x of the hit segment's first point
+    char InsertMacroCode = '0';
+    // Destroys a direct-edit box left open on the chart; the view installs it.
+    std::function<void()> discardDirectEdit;
 
     std::string FileName;    // path of the chart file, empty for a new chart
     std::string FileBuffer;  // the last stream read or written

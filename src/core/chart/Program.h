@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "chart/ChartClipboard.h"
 #include "chart/Colours.h"
 #include "chart/Geometry.h"
 #include "support/Dialogs.h"
@@ -33,10 +34,14 @@ public:
     Dialogs& dialogs;
     SchemeColours colours = kWhiteScheme;
     TOBox* current = nullptr;
+    ChartClipboard clipboard;  // modules copied from any chart, pasted into any
     TextMeasure measureText = ApproximateTextSize;
     PrinterPort printer = [] { return std::optional<PageSize>(); };
     // Screen cursor by number (placing cursors are module type + 1).
     std::function<void(int)> setCursor = [](int) {};
+    // The chart check (report: show each repair), run silently after a zoom in
+    // to 2 or below. Empty until the check is installed.
+    std::function<bool(TOBox&, bool report)> checkChart;
 };
 
 }  // namespace qm

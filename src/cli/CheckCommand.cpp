@@ -1,0 +1,46 @@
+// quillmap-cli check IN [OUT]: the "Cleanup / optimize" chart check as a lint.
+#include <cstdio>
+
+#include "CliChart.h"
+#include "Commands.h"
+#include "chart/ChartCheck.h"
+#include "chart/ChartStream.h"
+#include "support/Cp1252.h"
+
+namespace qm::cli {
+
+namespace {
+
+// A message as its box would show it: each "\r" a line break.
+std::string AsParagraph(const std::string& text) {
+    std::string out;
+    for (char c : Cp1252ToUtf8(text)) out += c == '\r' ? '\n' : c;
+    return out;
+}
+
+}  // namespace
+
+int RunCheck(const Args& args) {
+    if (args.empty() || args.size() > 2) {
+        ReportError("check", "expects IN [OUT]");
+        return kUsage;
+    }
+    for (const auto& path : args) {
+        if (!IsChartExtension(path)) {
+            ReportError(path, "the extension must be .alm or .alt");
+            return kUsage;
+        }
+    }
+    Session s;
+    if (!LoadChart(s, args[0])) return kFailed;
+    s.dialogs.messages.clear();
+    const std::string before = WriteChartStream(*s.box, false);
+    const bool dropped = CheckChart(*s.box, true, "");
+    const bool changed = WriteChartStream(*s.box, false) != before;
+    for (std::size_t i = 0; i < s.dialogs.messages.size(); ++i)
+        std::printf("%s%s\n", i ? "\n" : "", AsParagraph(s.dialogs.messages[i].text).c_str());
+    if (args.size() == 2 && !WriteChart(s, args[1])) return kFailed;
+    return dropped || changed || !s.dialogs.messages.empty() ? kRepaired : kOk;
+}
+
+}  // namespace qm::cli

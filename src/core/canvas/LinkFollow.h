@@ -1,0 +1,15 @@
+#pragma once
+// Links follow a module that moved or changed size.
+namespace qm {
+
+class TOBox;
+class TFigure;
+
+// Moves the ends of every link attached to m: its own links leave it by the
+// rules of a well-formed link, and the links entering it end on its top centre.
+// With repair, links that a macro-structure brought in are rebuilt at the start.
+// Nothing happens while a link is drawn with the mouse or in a preview chart.
+// Returns true when a link was touched.
+bool BougeLiens(TOBox& box, TFigure& m, bool repair);
+
+}  // namespace qm

@@ -1,0 +1,56 @@
+#include "chart/ChartClipboard.h"
+
+#include "chart/ChartStream.h"
+#include "chart/CreateModule.h"
+#include "chart/OBox.h"
+#include "chart/ShiftModules.h"
+#include "chart/SnapshotTable.h"
+
+namespace qm {
+
+bool Copy(TOBox& box, bool refuseMembers) {
+    if (box.CountSelected(false) == 0) {
+        box.dialogs().message("No selected module found\r\rCannot continue..", MsgInformation);
+        return false;
+    }
+    if (refuseMembers) {
+        int members = box.CountSelected(true) - 1;
+        if (members > 0) {
+            box.dialogs().message("THe selection contains " + std::to_string(members) +
+                                      " modules of macro-structure :\r" + "Cannot copy them..\r" +
+                                      "Use \"Macro-Structure\" button\r\r" + "Command aborted",
+                                  MsgWarning);
+            return false;
+        }
+    }
+    box.program().clipboard.Fill(WriteChartStream(box, true));
+    return true;
+}
+
+bool Cut(TOBox& box) {
+    if (!Copy(box, true)) return false;
+    DeleteModules(box, true);
+    return true;
+}
+
+bool CutCommand(TOBox& box) {
+    SnapshotBefore(box, EditOp::Cut);
+    return Cut(box);
+}
+
+bool Paste(TOBox& box, int dx, int dy) {
+    const ChartClipboard& clip = box.program().clipboard;
+    if (!clip.ClipboardFilled()) return false;
+    box.DeselectAll();
+    if (!ReadChartStream(box, clip.Stream(), true, nullptr)) return false;
+    if (dx == 0) {
+        Rect b = box.Bounds(0);
+        dx = box.ClientWidth - b.right - 25;
+        dy = -b.top;
+    }
+    ShiftModules(box, dx, 0);
+    ShiftModules(box, 0, dy);
+    return true;
+}
+
+}  // namespace qm

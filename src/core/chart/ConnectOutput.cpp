@@ -1,0 +1,40 @@
+#include "chart/ConnectOutput.h"
+
+#include <algorithm>
+
+#include "chart/OBox.h"
+
+namespace qm {
+
+void SetDownStream(TFigure& a, int output, TFigure* target) {
+    TFigure* old = a.DownStream[output];
+    if (old && old != target && a.DownStream[1 - output] != old) old->UpStream.Enleve(&a);
+    a.DownStream[output] = target;
+    if (target) target->AddUpStream(&a);
+}
+
+bool ConnectOutput(TOBox& box, TFigure& a, int output, TFigure& b) {
+    if (output < 0 || output > 1) return false;
+    TLien& link = a.EnsureLink(output);
+    if (link.PointsNumber >= TLien::kMaxCoordinates) return false;
+    SetDownStream(a, output, &b);
+    link.Append(b.Left + b.Width / 2, b.Top - 1);
+    int head = link.PointsNumber - 2 - 2 * (b.UpStream.Count() - 1);
+    // Many arrows into one module must not push the head before the second point.
+    link.Head = static_cast<std::uint8_t>(std::max(head, 2));
+    if (link.PointCount() == 2) {
+        Point p0 = link.PointAt(0);
+        Point p1 = link.PointAt(1);
+        link.Reset();
+        link.Append(p0.x, p0.y);
+        link.Append(p0.x, p1.y - 5);
+        link.Append(p1.x, p1.y - 5);
+        link.Append(p1.x, p1.y);
+        link.Head = 6;
+    }
+    a.PenColour = box.colours().ForegroundColour;
+    box.Repaint();
+    return true;
+}
+
+}  // namespace qm

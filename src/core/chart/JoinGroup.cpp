@@ -1,0 +1,64 @@
+#include "chart/JoinGroup.h"
+
+#include <string>
+
+#include "chart/OBox.h"
+
+namespace qm {
+
+namespace {
+
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+}
+
+// A structure without else whose first branch now holds the new placeholder
+// gets that placeholder moved into an else branch.
+void MoveIntoElse(std::string& code) {
+    std::size_t p = code.find("if(");
+    if (p == std::string::npos || p + 8 >= code.size() || code[p + 7] != '@') return;
+    char z = code[p + 8];
+    code.erase(p + 5, 4);
+    code += std::string("else\r\n{\r\n@") + z + "\r\n}\r\n";
+}
+
+}  // namespace
+
+void JoinGroup(TOBox& box, char g, TFigure& m) {
+    TFigure* n = m.DownStream[0];
+    if (!n) return;
+    const bool before = n->Typ == TypSequence && IsMacroMember(*n) && GroupLetter(*n) == g &&
+                        MemberLetter(*n) != 'A';
+    TFigure* e = before ? n : (m.UpStream.Vide() ? nullptr : m.UpStream[0]);
+    if (!e) return;
+    const char eLetter = IsMacroMember(*e) ? MemberLetter(*e) : '\0';
+    const char type = IsMacroMember(*e) ? MacroType(box, *e) : '0';
+    const char next = NextMemberLetter(box, g);
+
+    m.File = std::string(">") + g + next + type + "S";
+    m.Hint = std::string("Macro ") + g;
+    m.Title = std::string(1, g) + ":" + next;
+    m.Text = std::string(1, g) + "_" + next + ";";
+
+    TFigure* head = GroupHead(box, g);
+    if (!head || eLetter == '\0') return;
+    char s = eLetter;
+    char x = before ? next : eLetter;
+    char y = before ? eLetter : next;
+    const char code = box.InsertMacroCode;
+    if ((code == '8' || code == '9') && box.LinkHits == 2) {
+        x = next;
+        s = y = MemberLetter(*n);
+    }
+    if ((code == 'A' || code == 'B') && MemberLetter(*n) == 'C' && !m.UpStream.Vide() && m.UpStream[0]) {
+        y = next;
+        s = x = MemberLetter(*m.UpStream[0]);
+    }
+    std::string text = head->Hint;
+    if (s != '\0') ReplaceAll(text, std::string("@") + s, std::string("@") + x + "\r\n@" + y);
+    MoveIntoElse(text);
+    head->Hint = text;
+}
+
+}  // namespace qm

@@ -1,0 +1,65 @@
+#include "chart/ShiftModules.h"
+
+#include <vector>
+
+#include "chart/ChartCheck.h"
+#include "chart/OBox.h"
+#include "chart/SnapshotTable.h"
+
+namespace qm {
+
+bool ShiftModules(TOBox& box, int dx, int dy) {
+    bool any = box.CountSelected(false) != 0;
+    std::vector<TFigure*> moved;
+    for (const auto& m : box.Modules())
+        if (!any || box.IsSelected(*m)) moved.push_back(m.get());
+
+    // The bounds mix page positions with the zoom-0 module size on purpose:
+    // a generous test that keeps a moved module clear of the page's far edges.
+    const int margin = box.Zoom <= 1 ? 5 : 0;
+    auto fits = [&](int x, int y) {
+        return x >= margin && x + box.ModuleWidth <= box.PageWidth - margin && y >= margin &&
+               y + box.ModuleHeight + box.ModuleHeight / 2 <= box.PageHeight - margin;
+    };
+    for (TFigure* m : moved) {
+        if (!fits(m->Left + dx, m->Top + dy)) return false;
+        for (const auto& link : m->Link) {
+            if (!link) continue;
+            for (int p = 0; p < link->PointCount(); ++p) {
+                Point pt = link->PointAt(p);
+                if (!fits(pt.x + dx, pt.y + dy)) return false;
+            }
+        }
+    }
+    for (TFigure* m : moved) {
+        m->Left += dx;
+        m->Top += dy;
+        for (const auto& link : m->Link) {
+            if (!link) continue;
+            for (int p = 0; p < link->PointCount(); ++p) {
+                Point pt = link->PointAt(p);
+                link->SetPoint(p, {pt.x + dx, pt.y + dy});
+            }
+        }
+    }
+    box.Repaint();
+    return true;
+}
+
+bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large) {
+    const int big = (box.ModuleWidth + 128) >> (box.Zoom + 2);
+    int dx = 0;
+    int dy = 0;
+    switch (key) {
+        case ArrowKey::Right: dx = large ? big : 1; break;
+        case ArrowKey::Left: dx = large ? -big : -1; break;
+        case ArrowKey::Up: dy = large ? -16 : -1; break;
+        case ArrowKey::Down: dy = large ? 16 : 1; break;
+    }
+    SnapshotBefore(box, EditOp::ArrowKeyShift);
+    bool moved = ShiftModules(box, dx, dy);
+    if (box.CountSelected(false)) CheckChart(box, false, "");
+    return moved;
+}
+
+}  // namespace qm

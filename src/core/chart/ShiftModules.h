@@ -1,0 +1,18 @@
+#pragma once
+// Moving modules with their links, all or nothing.
+namespace qm {
+
+class TOBox;
+
+// Moves the selected modules (every module when none is selected) and the
+// links they own by (dx, dy). Refused, moving nothing, when any of them would
+// leave the page.
+bool ShiftModules(TOBox& box, int dx, int dy);
+
+enum class ArrowKey { Left, Right, Up, Down };
+
+// The arrow keys: a one-pixel step, or a large one; snapshot first, and a
+// silent chart check afterwards when something is selected.
+bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large);
+
+}  // namespace qm

@@ -1,0 +1,75 @@
+#pragma once
+// Which editing operations push an undo snapshot before they change the chart.
+// Every operation asks this table through SnapshotBefore(), so the table is the
+// one place that decides, and a test walks it.
+#include <cstddef>
+
+namespace qm {
+
+class TOBox;
+
+enum class EditOp {
+    EraseLink,          // a selected link, or a module's link by its menu
+    EraseAllLinks,
+    EraseModule,        // interactive; a macro member erased unbridged does not push
+    EraseWholeMacro,
+    RemoveComments,
+    SwapContents,
+    PermuteOutputs,
+    PlaceBelow,
+    InsertModule,
+    Cut,
+    ArrowKeyShift,
+    AutoLink,
+    SimplifyLink,
+    OptimizeLink,
+    MoveArrowHead,
+    // Operations that never push by themselves.
+    ConnectOutput,
+    FindModule,
+    Copy,
+    Paste,
+    ShiftModules,
+    CreateModule,
+    ChartCheck,
+    TraceLink,
+};
+
+struct SnapshotRule {
+    EditOp op;
+    const char* name;
+    bool pushes;
+};
+
+constexpr SnapshotRule kSnapshotTable[] = {
+    {EditOp::EraseLink, "erase link", true},
+    {EditOp::EraseAllLinks, "erase all links", true},
+    {EditOp::EraseModule, "erase module", true},
+    {EditOp::EraseWholeMacro, "erase whole macro", true},
+    {EditOp::RemoveComments, "remove comments", true},
+    {EditOp::SwapContents, "swap contents", true},
+    {EditOp::PermuteOutputs, "permute outputs", true},
+    {EditOp::PlaceBelow, "place below", true},
+    {EditOp::InsertModule, "insert module", true},
+    {EditOp::Cut, "cut", true},
+    {EditOp::ArrowKeyShift, "arrow-key shift", true},
+    {EditOp::AutoLink, "auto link", true},
+    {EditOp::SimplifyLink, "simplify link", true},
+    {EditOp::OptimizeLink, "optimize link", true},
+    {EditOp::MoveArrowHead, "move arrow head", true},
+    {EditOp::ConnectOutput, "connect output", false},
+    {EditOp::FindModule, "find module", false},
+    {EditOp::Copy, "copy", false},
+    {EditOp::Paste, "paste", false},
+    {EditOp::ShiftModules, "shift modules", false},
+    {EditOp::CreateModule, "create module", false},
+    {EditOp::ChartCheck, "chart check", false},
+    {EditOp::TraceLink, "trace link", false},
+};
+
+bool PushesSnapshot(EditOp op);
+
+// Pushes an undo snapshot when the table says the operation does.
+void SnapshotBefore(TOBox& box, EditOp op);
+
+}  // namespace qm

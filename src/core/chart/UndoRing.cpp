@@ -1,0 +1,55 @@
+#include "chart/UndoRing.h"
+
+#include "chart/ChartStream.h"
+#include "chart/CreateModule.h"
+#include "chart/OBox.h"
+
+namespace qm {
+
+namespace {
+
+// Replaces the chart's modules with a full stream. Deleting the modules is not
+// an erase by the user: it must not leave the dangling-arrow flag behind.
+void Reload(TOBox& box, const std::string& stream) {
+    bool dangling = box.DanglingMacroLink;
+    DeleteModules(box, false);
+    box.DanglingMacroLink = dangling;
+    ReadChartStream(box, stream, false, nullptr);
+    box.Pbx.Modified = true;
+}
+
+}  // namespace
+
+void PushUndo(TOBox& box) {
+    TUndoRing& r = box.UndoRing;
+    r.Slots[r.UndoIndex] = WriteChartStream(box, false);
+    r.UndoIndex = static_cast<std::uint8_t>(r.UndoIndex + 1);
+    if (r.UndoCount < TUndoRing::kSlots) ++r.UndoCount;
+    r.RedoAvailable = false;
+}
+
+bool Undo(TOBox& box) {
+    TUndoRing& r = box.UndoRing;
+    if (r.UndoCount == 0) {
+        box.dialogs().message("Cannot undo..", MsgWarning);
+        return false;
+    }
+    r.RedoSnapshot = WriteChartStream(box, false);
+    r.UndoIndex = static_cast<std::uint8_t>(r.UndoIndex - 1);
+    --r.UndoCount;
+    Reload(box, r.Slots[r.UndoIndex]);
+    r.RedoAvailable = true;
+    return true;
+}
+
+bool Redo(TOBox& box) {
+    TUndoRing& r = box.UndoRing;
+    if (!r.RedoAvailable) return false;
+    r.RedoAvailable = false;
+    r.UndoIndex = static_cast<std::uint8_t>(r.UndoIndex + 1);
+    if (r.UndoCount < TUndoRing::kSlots) ++r.UndoCount;
+    Reload(box, r.RedoSnapshot);
+    return true;
+}
+
+}  // namespace qm
