@@ -1,0 +1,156 @@
+// Walks the table of operations that push an undo snapshot: each operation,
+// run as the user runs it, pushes exactly when the table says so.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "EditFixture.h"
+#include "canvas/LinkHitTest.h"
+#include "canvas/LinkTrace.h"
+#include "chart/ChartCheck.h"
+#include "chart/ChartClipboard.h"
+#include "chart/ConnectOutput.h"
+#include "chart/CreateModule.h"
+#include "chart/EraseLink.h"
+#include "chart/EraseModule.h"
+#include "chart/FindModule.h"
+#include "chart/InsertModule.h"
+#include "chart/PermuteOutputs.h"
+#include "chart/PlaceBelow.h"
+#include "chart/RemoveComments.h"
+#include "chart/ShiftModules.h"
+#include "chart/SnapshotTable.h"
+#include "chart/SwapContents.h"
+
+namespace qm::test {
+namespace {
+
+// S -> D; D yes -> A, no -> B; A -> E; B -> E; a comment; two free sequences.
+struct Scene {
+    EditFixture f;
+    TFigure *S, *D, *A, *B, *E, *C, *N1, *N2;
+    Scene() {
+        TOBox& box = *f.box;
+        S = f.Add(TypStart, 100, 20, "BeginA");
+        D = f.Add(TypDecision, 300, 120, "CA");
+        A = f.Add(TypSequence, 300, 260, "A");
+        B = f.Add(TypSequence, 500, 260, "B");
+        E = f.Add(TypEnd, 300, 400, "EndA");
+        C = f.Add(TypComment, 700, 20, "\"The text\"");
+        N1 = f.Add(TypSequence, 900, 100, "N1");
+        N2 = f.Add(TypSequence, 900, 300, "N2");
+        N2->File = ">AAP1";  // a one-member group, for the whole-macro erase
+        TraceLink(box, S, D, 0, false, 0);
+        TraceLink(box, D, A, 0, false, 0);
+        D->Gauche = 0;
+        TraceLink(box, D, B, 1, true, 0);
+        TraceLink(box, A, E, 0, false, 0);
+        TraceLink(box, B, E, 0, false, 0);
+    }
+};
+
+using Runner = std::function<void(Scene&)>;
+
+const std::map<EditOp, Runner>& Runners() {
+    static const std::map<EditOp, Runner> runners = {
+        {EditOp::EraseLink, [](Scene& s) {
+             s.f.box->LinkOwner = s.S;
+             s.f.box->LinkIndex = 0;
+             ASSERT_TRUE(EraseSelectedLink(*s.f.box));
+         }},
+        {EditOp::EraseAllLinks, [](Scene& s) {
+             s.f.dialogs.yesAnswers = {true};
+             ASSERT_TRUE(EraseAllLinks(*s.f.box));
+         }},
+        {EditOp::EraseModule, [](Scene& s) {
+             s.f.box->CurrentModule = s.B;
+             s.f.dialogs.choices = {1};
+             ASSERT_TRUE(EraseModule(*s.f.box, nullptr));
+         }},
+        {EditOp::EraseWholeMacro, [](Scene& s) {
+             EraseWholeMacro(*s.f.box, 'A');
+             ASSERT_FALSE(s.f.box->Owns(s.N2));
+         }},
+        {EditOp::RemoveComments, [](Scene& s) { ASSERT_EQ(RemoveComments(*s.f.box), 1); }},
+        {EditOp::SwapContents, [](Scene& s) { ASSERT_TRUE(SwapContents(*s.f.box, s.A, s.B)); }},
+        {EditOp::PermuteOutputs, [](Scene& s) {
+             s.f.box->CurrentModule = s.D;
+             ASSERT_TRUE(PermuteOutputs(*s.f.box, PermuteCircleAndArrows));
+         }},
+        {EditOp::PlaceBelow, [](Scene& s) { ASSERT_TRUE(PlaceBelow(*s.f.box, s.N2, s.N1)); }},
+        {EditOp::InsertModule, [](Scene& s) {
+             // Into the vertical run of A -> E's Z, halfway down.
+             const TLien& l = *s.A->Link[0];
+             s.f.box->SnapPoint = {l.Points[0], (l.Points[1] + l.Points[3]) / 2};
+             ASSERT_TRUE(LinkHitTest(*s.f.box, true, 0));
+             s.f.box->Pbx.Modified = false;
+             InsertModule(*s.f.box, TypSequence);
+         }},
+        {EditOp::Cut, [](Scene& s) {
+             s.A->DrawColour = s.f.box->colours().SelectionColour;
+             ASSERT_TRUE(CutCommand(*s.f.box));
+         }},
+        {EditOp::ArrowKeyShift, [](Scene& s) { ArrowKeyShift(*s.f.box, ArrowKey::Right, false); }},
+        {EditOp::AutoLink, [](Scene& s) {
+             s.f.box->AutoLinkSource = s.N1;
+             ASSERT_TRUE(AutoLinkPlaced(*s.f.box, *s.N2));
+         }},
+        {EditOp::SimplifyLink, [](Scene& s) {
+             s.f.box->LinkOwner = s.S;
+             s.f.box->LinkIndex = 0;
+             ASSERT_TRUE(SimplifyLink(*s.f.box));
+         }},
+        {EditOp::OptimizeLink, [](Scene& s) {
+             const TLien& l = *s.S->Link[0];  // a Z: its horizontal run can be hit
+             s.f.box->SnapPoint = {(l.Points[2] + l.Points[4]) / 2, l.Points[3]};
+             ASSERT_TRUE(OptimizeLink(*s.f.box));
+         }},
+        {EditOp::MoveArrowHead, [](Scene& s) { ASSERT_TRUE(MoveArrowHead(*s.f.box, *s.S, 0, -1)); }},
+        {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
+        {EditOp::FindModule, [](Scene& s) { ASSERT_TRUE(FindModule(*s.f.box, "A", false)); }},
+        {EditOp::Copy, [](Scene& s) {
+             s.A->DrawColour = s.f.box->colours().SelectionColour;
+             ASSERT_TRUE(Copy(*s.f.box, true));
+         }},
+        {EditOp::Paste, [](Scene& s) {
+             s.A->DrawColour = s.f.box->colours().SelectionColour;
+             ASSERT_TRUE(Copy(*s.f.box, true));
+             ASSERT_TRUE(Paste(*s.f.box, 10, 10));
+         }},
+        {EditOp::ShiftModules, [](Scene& s) { ASSERT_TRUE(ShiftModules(*s.f.box, 1, 1)); }},
+        {EditOp::CreateModule, [](Scene& s) { ASSERT_NE(CreateModule(*s.f.box, TypSequence, 0), nullptr); }},
+        {EditOp::ChartCheck, [](Scene& s) { CheckChart(*s.f.box, false, ""); }},
+        {EditOp::TraceLink, [](Scene& s) { ASSERT_TRUE(TraceLink(*s.f.box, s.N1, s.N2, 0, false, 0)); }},
+    };
+    return runners;
+}
+
+TEST(SnapshotTable, EveryOperationPushesAsTheTableSays) {
+    for (const auto& rule : kSnapshotTable) {
+        SCOPED_TRACE(rule.name);
+        auto it = Runners().find(rule.op);
+        ASSERT_NE(it, Runners().end()) << "no runner for a table entry";
+        Scene s;
+        const int before = s.f.box->UndoRing.UndoCount;
+        it->second(s);
+        EXPECT_EQ(s.f.box->UndoRing.UndoCount - before, rule.pushes ? 1 : 0);
+        if (rule.pushes) {
+            // The snapshot is the chart as it was before the operation.
+            Scene fresh;
+            ASSERT_TRUE(Undo(*s.f.box));
+            EXPECT_EQ(s.f.Text(), fresh.f.Text());
+        }
+    }
+}
+
+TEST(SnapshotTable, UnbridgedMacroMemberEraseDoesNotPush) {
+    Scene s;
+    s.E->File = ">AB1P";  // an end member: no bridge question, no snapshot
+    s.f.box->CurrentModule = s.E;
+    ASSERT_TRUE(EraseModule(*s.f.box, nullptr));
+    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 0);
+}
+
+}  // namespace
+}  // namespace qm::test
