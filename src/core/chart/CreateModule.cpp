@@ -84,16 +84,11 @@ TFigure* CreateModule(TOBox& box, std::uint8_t typ, int cursorCode) {
 void DestroyModule(TOBox& box, TFigure* m) {
     if (!m || !box.Owns(m)) return;
     // Annotations attached to it go first.
-    for (bool again = true; again;) {
-        again = false;
-        for (const auto& a : box.Modules()) {
-            if (a.get() != m && a->Typ == TypAnnotation && a->DownStream[0] == m) {
-                DestroyModule(box, a.get());
-                again = true;
-                break;
-            }
-        }
-    }
+    std::vector<TFigure*> notes;
+    for (const auto& a : box.Modules())
+        if (a.get() != m && a->Typ == TypAnnotation && a->DownStream[0] == m) notes.push_back(a.get());
+    for (TFigure* a : notes)
+        if (box.Owns(a)) DestroyModule(box, a);
     // Every reference to it goes, including ones a damaged file left outside
     // the upstream lists, so no module is left pointing at freed memory.
     bool memberTarget = IsMacroMember(*m);
@@ -115,6 +110,17 @@ void DestroyModule(TOBox& box, TFigure* m) {
 }
 
 void DeleteModules(TOBox& box, bool selectedOnly) {
+    if (!selectedOnly) {
+        // Nothing is left to keep an arrow or a reference: clear at once.
+        for (const auto& m : box.Modules()) {
+            m->DownStream[0] = m->DownStream[1] = nullptr;
+            m->UpStream.Clear();
+        }
+        box.Pbx.Modules.clear();
+        box.CurrentModule = box.ModuleBeingPlaced = box.LinkOwner = nullptr;
+        box.Repaint();
+        return;
+    }
     std::vector<TFigure*> doomed;
     for (const auto& m : box.Modules())
         if (!selectedOnly || box.IsSelected(*m)) doomed.push_back(m.get());
