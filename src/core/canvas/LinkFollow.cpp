@@ -61,7 +61,7 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
         for (int o = 0; o < 2; ++o) {
             TLien* link = u->Link[o].get();
             if (u->DownStream[o] != &m || !link || link->PointsNumber < 4) continue;
-            const int n = link->PointsNumber;
+            const int n = 2 * link->PointCount();  // a damaged file may leave an odd count
             Set(*link, n - 2, X + W / 2);
             Set(*link, n - 1, Y);
             if (box.NoSuperposition && std::abs(Get(*link, n - 3) - Y) <= 12) {

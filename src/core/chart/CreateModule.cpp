@@ -118,6 +118,7 @@ void DeleteModules(TOBox& box, bool selectedOnly) {
         }
         box.Pbx.Modules.clear();
         box.CurrentModule = box.ModuleBeingPlaced = box.LinkOwner = nullptr;
+        box.LinkSource = box.AutoLinkSource = nullptr;
         box.Repaint();
         return;
     }
