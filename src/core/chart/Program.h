@@ -24,6 +24,9 @@ struct PageSize {
 };
 using PrinterPort = std::function<std::optional<PageSize>()>;
 
+// A printer port that answers an A4 page without asking any printer.
+PrinterPort A4Printer();
+
 // A headless approximation of the chart font, for tools without a display.
 TextSize ApproximateTextSize(const std::string& line, int points);
 

@@ -12,6 +12,8 @@ QString Help::topicFile(int context) const {
     return QFileInfo(file_).dir().filePath(QStringLiteral("context%1.htm").arg(context));
 }
 
+HelpViewer* Help::viewer() const { return viewer_; }
+
 bool Help::show(int context) {
     if (!QFileInfo(file_).isFile()) {
         dialogs_.message("Cannot find the CHM help file..", MsgWarning);

@@ -23,7 +23,7 @@ public:
     QString topicFile(int context) const;
     // Shows the topic; false (after the message) when it cannot.
     bool show(int context);
-    HelpViewer* viewer() const { return viewer_; }
+    HelpViewer* viewer() const;
 
 private:
     Dialogs& dialogs_;

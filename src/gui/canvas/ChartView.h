@@ -1,0 +1,62 @@
+#pragma once
+// The widget that shows one chart box in a tab: a scrollable page of
+// PageWidth/3 x PageHeight/3 pixels. Scrolling is reported to the chart box
+// (HorzPos, VertPos); the chart asks for repaints through TOBox::Repaint.
+// Until the renderer is plugged in with setRenderer, a plain drawing of the
+// modules, their titles and the links stands in.
+#include <QAbstractScrollArea>
+#include <functional>
+
+namespace qm {
+
+class TOBox;
+
+class ChartView : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    // Draws the chart on the viewport; the painter is translated so that page
+    // coordinates can be used directly (the scroll offset is already applied).
+    using Renderer = std::function<void(QPainter& painter, TOBox& box)>;
+    // Mouse entry points for the editing tools, with the page position.
+    using MouseHandler = std::function<void(QMouseEvent* event, QPoint page)>;
+
+    explicit ChartView(TOBox& box, QWidget* parent = nullptr);
+    ~ChartView() override;
+
+    TOBox& box() const { return *box_; }
+    QSize surfaceSize() const;
+    // The last mouse position on the page (for the coordinates label).
+    QPoint lastMousePage() const { return lastMouse_; }
+    QPoint toPage(QPoint viewportPos) const;
+
+    void setRenderer(Renderer r);
+    MouseHandler onMousePress, onMouseMove, onMouseRelease, onDoubleClick;
+    std::function<void(QWheelEvent*)> onWheel;
+
+    // Repaints the visible part of the page.
+    void refresh();
+    // Scrolls to the chart box's HorzPos and VertPos.
+    void followBoxScroll();
+
+    // The stand-in drawing, public for pictures of a chart.
+    static void PaintPlaceholder(QPainter& p, TOBox& box);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void updateRanges();
+
+    TOBox* box_;
+    Renderer renderer_;
+    QPoint lastMouse_;
+};
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#include "shell/Application.h"
+
+#include <cstdio>
+#include <exception>
+
+namespace qm {
+
+const char* const kErrorHeading = "Quillmap could not finish what it was doing.";
+
+void ReportError(Dialogs& dialogs, const std::string& what) {
+    dialogs.message(std::string(kErrorHeading) + "\r\r" + what, MsgWarning);
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        if (dialogs_) ReportError(*dialogs_, e.what());
+        else std::fprintf(stderr, "%s\n%s\n", kErrorHeading, e.what());
+    } catch (...) {
+        if (dialogs_) ReportError(*dialogs_, "Unknown error");
+    }
+    return false;
+}
+
+}  // namespace qm

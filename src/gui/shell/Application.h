@@ -1,0 +1,27 @@
+#pragma once
+// The application object: an error that no command handles is shown to the
+// user in a warning box instead of ending the program.
+#include <QApplication>
+#include <string>
+
+#include "support/Dialogs.h"
+
+namespace qm {
+
+// The heading line of the error box.
+extern const char* const kErrorHeading;
+
+// Shows heading + "\r\r" + the error's own message in a warning box.
+void ReportError(Dialogs& dialogs, const std::string& what);
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    Dialogs* dialogs_ = nullptr;
+};
+
+}  // namespace qm

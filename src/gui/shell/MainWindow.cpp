@@ -1,0 +1,274 @@
+#include "shell/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "canvas/ChartView.h"
+#include "chart/OBox.h"
+#include "chart/Program.h"
+#include "shell/Application.h"
+#include "shell/ChartTab.h"
+#include "shell/ChartTabs.h"
+#include "shell/Cursors.h"
+#include "shell/FileCommands.h"
+#include "shell/QtDialogs.h"
+#include "shell/StartUp.h"
+#include "shell/TextFileWindow.h"
+#include "support/Help.h"
+#include "support/Notice.h"
+#include "support/PrinterPage.h"
+#include "support/SettingsStore.h"
+
+namespace qm {
+
+namespace {
+const char* const kToolbarKey = "Toolbars";
+constexpr int kToolbarLayoutVersion = 1;
+}  // namespace
+
+MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move(config)) {
+    setObjectName(QStringLiteral("MainForm"));
+    if (!dialogs) {
+        ownDialogs_ = std::make_unique<QtDialogs>(this);
+        dialogs = ownDialogs_.get();
+    }
+    dialogs_ = dialogs;
+    settingsPaths_ = config_.settingsPaths ? *config_.settingsPaths
+                                           : SettingsPathsFor(config_.rootFolder, config_.programPath);
+    program_ = std::make_unique<Program>(*dialogs_);
+    program_->printer = [] { return DefaultPrinterPage(); };
+    help_ = std::make_unique<Help>(*dialogs_, this);
+    notice_ = std::make_unique<InstallNotice>();
+    cursors_ = std::make_unique<CursorTable>();
+    program_->setCursor = [this](int n) {
+        if (ChartTab* t = activeTab()) t->view()->viewport()->setCursor(cursors_->cursor(n));
+    };
+
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
+    setPalette(pal);
+
+    actions_.build(this);
+    buildCentre();
+    textFile_ = new TextFileWindow(*dialogs_, this);
+    files_ = std::make_unique<FileCommands>(*this);
+
+    connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
+    connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
+
+    timer_ = new QTimer(this);
+    timer_->setInterval(300);
+    connect(timer_, &QTimer::timeout, this, &MainWindow::tick);
+
+    qApp->installEventFilter(this);
+    DefCaption(QString());
+    UpdateMenus();
+    resize(1100, 760);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    timer_->stop();
+    // Charts go before the program state they point at.
+    while (tabs_->count() > 0) {
+        QWidget* w = tabs_->widget(0);
+        tabs_->removeChartTab(0);
+        delete w;
+    }
+    if (activated_) saveSettings();
+}
+
+void MainWindow::buildCentre() {
+    centre_ = new QStackedWidget(this);
+    tabs_ = new ChartTabs(centre_);
+    wb_ = new QTextBrowser(centre_);
+    wb_->setObjectName(QStringLiteral("wb"));
+    wb_->setOpenExternalLinks(true);
+    wb_->setFrameShape(QFrame::NoFrame);
+    centre_->addWidget(wb_);
+    centre_->addWidget(tabs_);
+    centre_->setCurrentWidget(wb_);
+    setCentralWidget(centre_);
+
+    // The direct-edit editor stays at zero size until a chart's direct edit shows it.
+    dirEdit_ = new QTextEdit(this);
+    dirEdit_->setObjectName(QStringLiteral("DirEdit"));
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPixelSize(13);
+    dirEdit_->setFont(mono);
+    dirEdit_->setLineWrapMode(QTextEdit::NoWrap);
+    dirEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dirEdit_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dirEdit_->setGeometry(0, 0, 0, 0);
+    dirEdit_->hide();
+
+    connect(tabs_, &ChartTabs::tabSelected, this, &MainWindow::selectTab);
+}
+
+void MainWindow::DefCaption(const QString& path) {
+    setWindowTitle(path.isEmpty() ? QStringLiteral("Quillmap") : QStringLiteral("Quillmap - ") + path);
+}
+
+void MainWindow::showHomePage() { centre_->setCurrentWidget(wb_); }
+void MainWindow::showCharts() { centre_->setCurrentWidget(tabs_); }
+
+ChartTab* MainWindow::activeTab() const { return tabs_->activeTab(); }
+int MainWindow::tabCount() const { return tabs_->count(); }
+TOBox* MainWindow::current() const { return program_->current; }
+
+void MainWindow::NewClick() {
+    actions_.directEdit->setChecked(false);
+
+    auto* tab = new ChartTab(*program_);
+    TOBox& box = tab->Box();
+    box.NoSuperposition = settings_.NoSuperposition();
+    box.Pbx.Bold = settings_.BoldLines();
+    if (!settings_.UseGrid()) box.Grid = 0xFFFFFF;
+    tab->view()->viewport()->setCursor(Qt::ArrowCursor);
+
+    const int index = tabs_->addTab(tab, QStringLiteral("NoName"));
+    tabs_->setTabToolTip(index, QString());
+    tabs_->activate(index);
+    program_->current = &box;
+
+    showCharts();
+    for (QAction* a : {actions_.blackWhite, actions_.shadow, actions_.bold, actions_.directEdit}) a->setEnabled(true);
+    UpdateMenus();
+}
+
+void MainWindow::selectTab(int index) {
+    ChartTab* tab = tabs_->chartTab(index);
+    if (!tab) return;
+    program_->current = &tab->Box();
+    actions_.directEdit->setChecked(false);
+    DefCaption(tab->path());
+}
+
+void MainWindow::UpdateMenus() {
+    const bool any = tabs_->count() > 0;
+    for (QAction* a : {actions_.save, actions_.saveAs, actions_.exportText, actions_.close, actions_.closeAll})
+        a->setEnabled(any);
+    actions_.printMenu->setEnabled(any);
+    actions_.editDropDown->setEnabled(any);
+    actions_.options->setEnabled(true);
+}
+
+void MainWindow::tick() {
+    TOBox* box = current();
+    for (QAction* a : {actions_.saveButton, actions_.directEdit, actions_.printButton, actions_.copyButton,
+                       actions_.cutButton, actions_.pasteButton, actions_.macro})
+        a->setEnabled(box != nullptr);
+    if (box) {
+        QPoint p;
+        if (ChartTab* t = activeTab()) p = t->view()->lastMousePage();
+        actions_.xyLab->setText(QStringLiteral("X:%1 Y:%2").arg(static_cast<unsigned>(std::max(0, p.x())))
+                                    .arg(static_cast<unsigned>(std::max(0, p.y()))));
+    } else {
+        actions_.autoLink->setEnabled(false);
+        actions_.autoLink->setChecked(false);
+    }
+    if (tabs_->takeCloseRequest()) files_->Close();
+}
+
+void MainWindow::saveSettings() {
+    try {
+        SaveSettings(settingsPaths_, settings_);
+    } catch (const std::exception& e) {
+        ReportError(*dialogs_, e.what());
+    }
+}
+
+void MainWindow::saveToolbarLayout() {
+    QSettings s(QStringLiteral("Vexo"), QStringLiteral("Quillsuite"));
+    s.beginGroup(QLatin1String(kToolbarKey));
+    s.setValue(QStringLiteral("State"), saveState(kToolbarLayoutVersion));
+    s.endGroup();
+}
+
+bool MainWindow::restoreToolbarLayout() {
+    QSettings s(QStringLiteral("Vexo"), QStringLiteral("Quillsuite"));
+    s.beginGroup(QLatin1String(kToolbarKey));
+    const QByteArray state = s.value(QStringLiteral("State")).toByteArray();
+    s.endGroup();
+    return !state.isEmpty() && restoreState(state, kToolbarLayoutVersion);
+}
+
+void MainWindow::firstActivation() {
+    if (activated_) return;
+    activated_ = true;
+    RunFirstActivation(*this);
+}
+
+void MainWindow::onActivated() {
+    firstActivation();
+    if (!timer_->isActive()) timer_->start();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Start-up runs once the window is on screen, from the event loop.
+    if (!activated_) QTimer::singleShot(0, this, [this] { onActivated(); });
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated_ && !timer_->isActive())
+        timer_->start();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::quitNow() {
+    quitting_ = true;
+    timer_->stop();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (quitting_ || closed_) {
+        event->accept();
+        return;
+    }
+    saveToolbarLayout();
+    if (tabs_->count() > 0) files_->CloseAll();
+    else settings_.setLastFile(std::string());
+    closed_ = true;
+    timer_->stop();
+    event->accept();
+    QCoreApplication::quit();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Every key is seen here first: a key press never switches tabs.
+        tabs_->setTag(1);
+        break;
+    }
+    case QEvent::ToolTip:
+        if (!settings_.Hints()) return true;
+        break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace qm

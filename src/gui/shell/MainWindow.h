@@ -1,0 +1,130 @@
+#pragma once
+// The main window (TMainForm): toolbars, the tabs of open charts, the home
+// page shown while no chart is open, the direct-edit editor, the 300 ms
+// housekeeping timer, start-up and closing. The commands live in their own
+// classes (FileCommands, ...) and act on the current chart through it.
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+#include "shell/MainActions.h"
+#include "support/Dialogs.h"
+#include "support/Settings.h"
+#include "support/SettingsFile.h"
+
+class QStackedWidget;
+class QTextBrowser;
+class QTextEdit;
+class QTimer;
+
+namespace qm {
+
+class ChartTab;
+class ChartTabs;
+class CursorTable;
+class FileCommands;
+class Help;
+class InstallNotice;
+class Program;
+class QtDialogs;
+class TextFileWindow;
+class TOBox;
+
+struct ShellConfig {
+    QString rootFolder;     // installation folder, with a trailing "/"
+    QString programPath;    // the program file; names the settings file
+    QStringList arguments;  // the command line after the program name
+    std::optional<SettingsPaths> settingsPaths;  // default: from rootFolder and programPath
+    bool changeWorkingFolder = true;
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Without dialogs of its own the window uses Qt's.
+    explicit MainWindow(ShellConfig config, Dialogs* dialogs = nullptr);
+    ~MainWindow() override;  // saves the settings
+
+    Dialogs& dialogs() const { return *dialogs_; }
+    Program& program() const { return *program_; }
+    Settings& settings() { return settings_; }
+    const SettingsPaths& settingsPaths() const { return settingsPaths_; }
+    const QString& rootFolder() const { return config_.rootFolder; }
+    const QStringList& arguments() const { return config_.arguments; }
+    bool changesWorkingFolder() const { return config_.changeWorkingFolder; }
+    Help& help() const { return *help_; }
+    InstallNotice& notice() const { return *notice_; }
+    const CursorTable& cursors() const { return *cursors_; }
+    MainActions& actions() { return actions_; }
+    ChartTabs* tabs() const { return tabs_; }
+    QTextBrowser* homePage() const { return wb_; }
+    QTextEdit* dirEdit() const { return dirEdit_; }
+    FileCommands& files() const { return *files_; }
+    TextFileWindow* textFileWindow() const { return textFile_; }
+    QTimer* timer() const { return timer_; }
+
+    // The caption: "Quillmap - " + path, or "Quillmap" for an empty path.
+    void DefCaption(const QString& path);
+    // Opens a new empty chart tab, active and current.
+    void NewClick();
+    // Enables the file items and the Edit button exactly when a tab is open.
+    void UpdateMenus();
+    // What selecting a tab does: its chart becomes current, caption, buttons.
+    void selectTab(int index);
+
+    // The home page in the centre (no chart open), or the tabs.
+    void showHomePage();
+    void showCharts();
+
+    ChartTab* activeTab() const;
+    int tabCount() const;
+    TOBox* current() const;
+
+    // Runs once, at the first activation (public so tests can drive it).
+    void firstActivation();
+    bool activated() const { return activated_; }
+    // The 300 ms housekeeping.
+    void tick();
+
+    // Saves the settings; a failure reaches the user through the error box.
+    void saveSettings();
+    void saveToolbarLayout();
+    bool restoreToolbarLayout();
+
+    // Quit: end at once, no questions, no toolbar layout saved.
+    void quitNow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildCentre();
+    void onActivated();
+
+    ShellConfig config_;
+    std::unique_ptr<QtDialogs> ownDialogs_;
+    Dialogs* dialogs_;
+    std::unique_ptr<Program> program_;
+    Settings settings_;
+    SettingsPaths settingsPaths_;
+    std::unique_ptr<Help> help_;
+    std::unique_ptr<InstallNotice> notice_;
+    std::unique_ptr<CursorTable> cursors_;
+    std::unique_ptr<FileCommands> files_;
+    MainActions actions_;
+    QStackedWidget* centre_ = nullptr;
+    ChartTabs* tabs_ = nullptr;
+    QTextBrowser* wb_ = nullptr;
+    QTextEdit* dirEdit_ = nullptr;
+    TextFileWindow* textFile_ = nullptr;
+    QTimer* timer_ = nullptr;
+    bool activated_ = false;
+    bool quitting_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace qm
