@@ -11,11 +11,14 @@ namespace qm::cli {
 
 namespace {
 
-// A message as its box would show it: each "\r" a line break.
+// A message as its box would show it, each "\r" a line break; the empty lines
+// some reports start with are dropped so paragraphs are one blank line apart.
 std::string AsParagraph(const std::string& text) {
     std::string out;
     for (char c : Cp1252ToUtf8(text)) out += c == '\r' ? '\n' : c;
-    return out;
+    std::size_t first = out.find_first_not_of('\n');
+    std::size_t last = out.find_last_not_of('\n');
+    return first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
 }
 
 }  // namespace
