@@ -98,9 +98,17 @@ bool AnyLinkPixelIn(const TOBox& box, const Rect& r) {
 int Snap(TOBox& box) {
     const int mx = box.MousePoint.x, my = box.MousePoint.y;
     box.SnapPoint = box.MousePoint;
-    // One pass over the segments, then the two scans read the answers.
-    std::vector<DrawnSegment> segs = box.PreviewChart ? std::vector<DrawnSegment>{} : DrawnLinkSegments(box);
+    // Only the segments that reach the scanned cross matter.
     const int w = LinkPenWidth(box);
+    const Rect around{mx - 7, my - 7, mx + 8, my + 8};
+    std::vector<DrawnSegment> segs;
+    if (!box.PreviewChart) {
+        for (const auto& seg : DrawnLinkSegments(box)) {
+            Rect f = Footprint(seg, w);
+            if (f.left < around.right && around.left < f.right && f.top < around.bottom && around.top < f.bottom)
+                segs.push_back(seg);
+        }
+    }
     auto pixel = [&](int x, int y) {
         for (const auto& seg : segs)
             if (OnSegment(seg, w, x, y)) return !InsideShownModule(box, x, y);
