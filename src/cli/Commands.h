@@ -7,6 +7,7 @@ namespace qm::cli {
 using Args = std::vector<std::string>;
 
 int RunConvert(const Args& args);
+int RunRender(const Args& args);
 
 // Exit code of check when something was repaired.
 constexpr int kRepaired = 3;

@@ -17,6 +17,11 @@ struct Command {
 const Command kCommands[] = {
     {"convert", "convert IN OUT      convert a chart between .alm and .alt (by extension)",
      qm::cli::RunConvert},
+#ifndef QUILLMAP_NO_GUI
+    {"render", "render IN OUT [--zoom N] [--bw] [--selection]\n"
+               "                      draw a chart to .png, .svg or .pdf (--selection: all modules selected)",
+     qm::cli::RunRender},
+#endif
     {"check", "check IN [OUT]      check and repair a chart, report each repair, write the result to OUT", qm::cli::RunCheck},
 };
 

@@ -52,6 +52,7 @@ public:
     int Width = 0;
     int Height = 0;
     bool Visible = false;
+    bool PointerInside = false;  // the mouse pointer is over the module
 
     std::string Hint;
     int Tag = 0;

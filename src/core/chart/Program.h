@@ -42,9 +42,6 @@ public:
     PrinterPort printer = [] { return std::optional<PageSize>(); };
     // Screen cursor by number (placing cursors are module type + 1).
     std::function<void(int)> setCursor = [](int) {};
-    // The chart check (report: show each repair), run silently after a zoom in
-    // to 2 or below. Empty until the check is installed.
-    std::function<bool(TOBox&, bool report)> checkChart;
 };
 
 }  // namespace qm

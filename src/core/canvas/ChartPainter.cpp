@@ -1,0 +1,63 @@
+#include "canvas/ChartPainter.h"
+
+#include "canvas/Canvas.h"
+#include "canvas/GridAndPage.h"
+#include "canvas/ModulePainter.h"
+#include "chart/OBox.h"
+
+namespace qm {
+
+namespace {
+
+constexpr Colour kCopyFrameColour = 0x0000FF;  // red
+
+// Clears a flag for the time of a call, even when the call throws.
+class TargetScope {
+public:
+    explicit TargetScope(TOBox& box) : box_(box), was_(box.Pbx.RenderingToTarget) {
+        box.Pbx.RenderingToTarget = true;
+    }
+    ~TargetScope() { box_.Pbx.RenderingToTarget = was_; }
+
+private:
+    TOBox& box_;
+    bool was_;
+};
+
+}  // namespace
+
+std::optional<LinkFault> PaintChartBox(TOBox& box, Canvas& c, const ScreenArea& area) {
+    c.brush = Brush{box.Color, true};
+    c.fillRect(area.visible);
+    if (box.ModuleDragging || box.Pbx.GridShown) DrawGrid(box, c, box.ModuleDragging);
+
+    for (const auto& m : box.Modules())
+        if (m->Visible) PaintModuleShadow(box, *m, c);
+    std::vector<LinkFault> faults = DrawAllLinks(box, c, false);
+    DrawPageFrame(box, c, area.boxTop, area.boxHeight);
+    for (const auto& m : box.Modules())
+        if (m->Visible) PaintModule(box, *m, c, false);
+
+    if (box.Pbx.CopyFrameShown) {
+        c.pen = Pen{kCopyFrameColour, 1};
+        const Rect& r = box.Pbx.CopyFrame;
+        c.polyline({{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
+                    {r.left, r.top}});
+    }
+    if (box.Pbx.SelectionDrag) DrawGrid(box, c, true);
+    if (faults.empty()) return std::nullopt;
+    return faults.front();
+}
+
+std::vector<LinkFault> RenderChartOnTarget(TOBox& box, Canvas& c, bool selectedOnly) {
+    TargetScope scope(box);
+    std::vector<LinkFault> faults = DrawAllLinks(box, c, true, selectedOnly);
+    for (const auto& m : box.Modules()) {
+        if (!m->Visible || (selectedOnly && !box.IsSelected(*m))) continue;
+        PaintModuleShadow(box, *m, c);
+        PaintModule(box, *m, c, true);
+    }
+    return faults;
+}
+
+}  // namespace qm
