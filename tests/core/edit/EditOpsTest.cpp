@@ -311,6 +311,49 @@ TEST(ShiftModules, AllOrNothingWithinThePage) {
     EXPECT_EQ(PointsOf(a->Link[0].get()), "148,146 6,146");
 }
 
+TEST(ShiftModules, ArrowKeySteps) {
+    struct Case { ArrowKey key; bool large; int dx; int dy; };
+    // Large horizontal step at zoom 2: (384 + 128) >> 4 = 32.
+    for (Case c : {Case{ArrowKey::Right, false, 1, 0}, Case{ArrowKey::Right, true, 32, 0},
+                   Case{ArrowKey::Left, true, -32, 0}, Case{ArrowKey::Up, false, 0, -1},
+                   Case{ArrowKey::Up, true, 0, -16}, Case{ArrowKey::Down, true, 0, 16}}) {
+        Line l;
+        l.M->DrawColour = l.f.box->colours().SelectionColour;
+        l.M->Width = 5;  // the silent check after a move of a selection restores it
+        ASSERT_TRUE(ArrowKeyShift(*l.f.box, c.key, c.large));
+        EXPECT_EQ(l.M->Left, 200 + c.dx);
+        EXPECT_EQ(l.M->Top, 160 + c.dy);
+        EXPECT_EQ(l.U->Left, 200);
+        EXPECT_EQ(l.M->Width, 96);
+        EXPECT_EQ(l.f.box->UndoRing.UndoCount, 1);
+    }
+}
+
+TEST(EditOps, NothingHappensWithoutTheirModuleOrLink) {
+    Line l;
+    TOBox& box = *l.f.box;
+    box.CurrentModule = nullptr;
+    box.LinkOwner = nullptr;
+    const std::string before = l.f.Text();
+    EXPECT_FALSE(PermuteOutputs(box, 0));
+    EXPECT_FALSE(EraseModuleLink(box, 0));
+    EXPECT_FALSE(EraseSelectedLink(box));
+    EXPECT_FALSE(SimplifyLink(box));
+    EXPECT_FALSE(SwapContents(box, l.U, nullptr));
+    EXPECT_FALSE(PlaceBelow(box, nullptr, l.U));
+    EXPECT_EQ(LinkReportText(box), "");
+    LinkReport(box);
+    ModuleReport(box, nullptr);
+    box.CurrentModule = l.D;  // a module with no link on its output
+    EXPECT_FALSE(EraseModuleLink(box, 0));
+    EXPECT_FALSE(PermuteOutputs(box, 0));  // not a decision
+    box.LinkOwner = l.D;
+    EXPECT_FALSE(SimplifyLink(box));
+    EXPECT_EQ(l.f.Text(), before);
+    EXPECT_TRUE(l.f.dialogs.shown.empty());
+    EXPECT_EQ(box.UndoRing.UndoCount, 0);
+}
+
 TEST(Reports, ModuleAndLink) {
     EditFixture f;
     TFigure* u = f.Add(TypSequence, 200, 40, "U\r\n1");
