@@ -139,6 +139,8 @@ TEST(InsertModule, SequenceBelowAMemberJoinsItsGroup) {
     EXPECT_EQ(f.Module(1)->Hint, "if(x>0)\r\n{\r\n@B\r\n@C\r\n}");
     EXPECT_EQ(f.Module(2)->DownStream[0], m);
     EXPECT_EQ(m->DownStream[0], f.Module(3));
+    // The whole chart: the cut arrow, the new one, the "no" arrow's head one point earlier.
+    EXPECT_EQ(WriteChartText(*f.box, "if1.inserted"), ReadTestData("insert/if1.inserted.alt"));
 }
 
 TEST(InsertModule, InsideALoopTheDecisionOutputIsRefused) {

@@ -133,6 +133,15 @@ TEST(EraseModule, SequenceBetweenTwoModules) {
     }
 }
 
+TEST(EraseModule, KeepALinkOnTheChainFixture) {
+    EditFixture f;
+    f.Load(ReadTestData("edit/chain.alt"));
+    f.box->CurrentModule = f.Module(1);
+    f.dialogs.choices = {0};
+    ASSERT_TRUE(EraseModule(*f.box, nullptr));
+    EXPECT_EQ(WriteChartText(*f.box, "chain.erased"), ReadTestData("edit/chain.erased.alt"));
+}
+
 TEST(EraseModule, TwoIncomingArrowsNoQuestionNoBridge) {
     Line l;
     TFigure* v = l.f.Add(TypSequence, 400, 40, "V");
