@@ -226,5 +226,41 @@ TEST(JoinGroup, PlaceholdersInTheHeadsCode) {
     EXPECT_EQ(m->File, "");
 }
 
+TEST(JoinGroup, LoopOverrides) {
+    struct Case { const char* why; char code; int hits; bool intoC; const char* out; };
+    const Case cases[] = {
+        // A do-while's decision (the head) below the new member: with two arrows
+        // through the point, the new placeholder goes before the head's.
+        {"8, two links", '8', 2, false, "do\r\n{\r\n@C\r\n@A\r\n@B\r\n}while(c);"},
+        {"8, one link", '8', 1, false, "do\r\n{\r\n@A\r\n@B\r\n@C\r\n}while(c);"},
+        // A for loop entering member C: the new one follows the upstream member.
+        {"A into C", 'A', 1, true, "do\r\n{\r\n@A\r\n@B\r\n@D\r\nx;\r\n@C\r\n}while(c);"},
+        {"0 into C", '0', 1, true, "do\r\n{\r\n@A\r\n@B\r\nx;\r\n@D\r\n@C\r\n}while(c);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EditFixture f;
+        TFigure* head = f.Add(TypDecision, 100, 40, "A:A");
+        head->File = ">AA8P";
+        head->Hint = "do\r\n{\r\n@A\r\n@B\r\n}while(c);";
+        TFigure* b = f.Add(TypSequence, 100, 200, "A:B");
+        b->File = ">AB8P";
+        TFigure* m = f.Add(TypSequence, 100, 300, "M");
+        m->AddUpStream(b);
+        if (c.intoC) {
+            TFigure* cc = f.Add(TypSequence, 100, 400, "A:C");
+            cc->File = ">AC8P";
+            head->Hint = "do\r\n{\r\n@A\r\n@B\r\nx;\r\n@C\r\n}while(c);";
+            m->DownStream[0] = cc;
+        } else {
+            m->DownStream[0] = head;
+        }
+        f.box->InsertMacroCode = c.code;
+        f.box->LinkHits = c.hits;
+        JoinGroup(*f.box, 'A', *m);
+        EXPECT_EQ(head->Hint, c.out);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
