@@ -6,27 +6,18 @@
 
 #include "chart/OBox.h"
 #include "chart/Program.h"
-#include "support/Dialogs.h"
+#include "support/HeadlessDialogs.h"
 
 namespace qm::bench {
 
-class QuietDialogs : public Dialogs {
-public:
-    bool message(const std::string&, int) override { return false; }
-    int choose(const std::string&, const std::string&, const std::string&, bool) override { return 0; }
-    bool chooseString(const std::string&, std::string&, int, bool, int) override { return false; }
-    bool enterText(const std::string&, std::string&) override { return false; }
-    void timedMessage(int, const std::string&, const std::string&) override {}
-    void wait(std::uint16_t, bool) override {}
-};
 
 struct BenchChart {
-    QuietDialogs dialogs;
+    HeadlessDialogs dialogs;
     Program program{dialogs};
     std::unique_ptr<TOBox> box;
 
     BenchChart() {
-        program.printer = [] { return std::optional<PageSize>(PageSize{4950, 7000}); };
+        program.printer = A4Printer();
         box = std::make_unique<TOBox>(program);
     }
 

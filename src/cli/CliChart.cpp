@@ -10,7 +10,7 @@
 namespace qm::cli {
 
 Session::Session() : program(dialogs) {
-    program.printer = [] { return std::optional<PageSize>(PageSize{kA4PageWidth / 2, kA4PageHeight / 2}); };
+    program.printer = A4Printer();
     box = std::make_unique<TOBox>(program);
 }
 

@@ -7,7 +7,7 @@
 
 #include "chart/OBox.h"
 #include "chart/Program.h"
-#include "support/Dialogs.h"
+#include "support/HeadlessDialogs.h"
 
 namespace qm::cli {
 
@@ -16,30 +16,10 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-// Collects what the chart code would show; never asks (questions answer No).
-class CliDialogs : public Dialogs {
-public:
-    struct Message {
-        std::string text;
-        int kind;
-    };
-    std::vector<Message> messages;
-
-    bool message(const std::string& text, int kind) override {
-        messages.push_back({text, kind});
-        return false;
-    }
-    int choose(const std::string&, const std::string&, const std::string&, bool) override { return 0; }
-    bool chooseString(const std::string&, std::string&, int, bool, int) override { return false; }
-    bool enterText(const std::string&, std::string&) override { return false; }
-    void timedMessage(int, const std::string&, const std::string&) override {}
-    void wait(std::uint16_t, bool) override {}
-};
-
 // A program with an A4 page (no printer is asked) and one chart.
 struct Session {
     Session();
-    CliDialogs dialogs;
+    HeadlessDialogs dialogs;
     Program program;
     std::unique_ptr<TOBox> box;
 };

@@ -15,7 +15,7 @@ struct ChartFixture {
     std::unique_ptr<TOBox> box;
 
     ChartFixture() {
-        program.printer = [] { return std::optional<PageSize>(PageSize{4950, 7000}); };
+        program.printer = A4Printer();
         box = std::make_unique<TOBox>(program);
     }
 
