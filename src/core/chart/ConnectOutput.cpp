@@ -20,8 +20,9 @@ bool ConnectOutput(TOBox& box, TFigure& a, int output, TFigure& b) {
     SetDownStream(a, output, &b);
     link.Append(b.Left + b.Width / 2, b.Top - 1);
     int head = link.PointsNumber - 2 - 2 * (b.UpStream.Count() - 1);
-    // Many arrows into one module must not push the head before the second point.
-    link.Head = static_cast<std::uint8_t>(std::max(head, 2));
+    // Many arrows into one module must not push the head before the second
+    // point; a link of one point has no segment to carry a head.
+    link.Head = static_cast<std::uint8_t>(link.PointsNumber >= 4 ? std::max(head, 2) : 0);
     if (link.PointCount() == 2) {
         Point p0 = link.PointAt(0);
         Point p1 = link.PointAt(1);

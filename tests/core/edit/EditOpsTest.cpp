@@ -43,7 +43,7 @@ TEST(ConnectOutput, TwoPointLinkBecomesOrthogonalAndLaterArrowsShowHeadsEarlier)
 
     // Heads: PointsNumber - 2 - 2 * (upstream count - 1), never before the second point.
     struct Case { int upstreamBefore; int points; int head; };
-    for (Case c : {Case{1, 5, 6}, Case{2, 5, 4}, Case{4, 3, 2}}) {
+    for (Case c : {Case{1, 5, 6}, Case{2, 5, 4}, Case{4, 3, 2}, Case{1, 1, 0}}) {
         EditFixture g;
         TFigure* t = g.Add(TypSequence, 400, 400, "T");
         for (int k = 0; k < c.upstreamBefore; ++k) t->AddUpStream(g.Add(TypSequence, 10, 10 + k, "x"));
