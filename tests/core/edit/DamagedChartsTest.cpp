@@ -62,6 +62,9 @@ TFigure* Pick(TOBox& box, std::mt19937& rng) {
 void Exercise(EditFixture& f, std::mt19937& rng) {
     TOBox& box = *f.box;
     f.dialogs.yesAnswers = {true, true, true};
+    box.Zoom = static_cast<std::uint8_t>(rng() % 5);
+    box.Pbx.Bold = rng() % 2;
+    box.NoSuperposition = rng() % 2;
     auto point = [&] { return Point{int(rng() % 1200), int(rng() % 1200)}; };
     for (const auto& m : box.Modules()) {
         BougeLiens(box, *m, rng() % 2);
