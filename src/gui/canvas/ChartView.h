@@ -2,8 +2,6 @@
 // The widget that shows one chart box in a tab: a scrollable page of
 // PageWidth/3 x PageHeight/3 pixels. Scrolling is reported to the chart box
 // (HorzPos, VertPos); the chart asks for repaints through TOBox::Repaint.
-// Until the renderer is plugged in with setRenderer, a plain drawing of the
-// modules, their titles and the links stands in.
 #include <QAbstractScrollArea>
 #include <functional>
 
@@ -14,9 +12,6 @@ class TOBox;
 class ChartView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // Draws the chart on the viewport; the painter is translated so that page
-    // coordinates can be used directly (the scroll offset is already applied).
-    using Renderer = std::function<void(QPainter& painter, TOBox& box)>;
     // Mouse entry points for the editing tools, with the page position.
     using MouseHandler = std::function<void(QMouseEvent* event, QPoint page)>;
 
@@ -29,7 +24,6 @@ public:
     QPoint lastMousePage() const { return lastMouse_; }
     QPoint toPage(QPoint viewportPos) const;
 
-    void setRenderer(Renderer r);
     MouseHandler onMousePress, onMouseMove, onMouseRelease, onDoubleClick;
     std::function<void(QWheelEvent*)> onWheel;
 
@@ -37,9 +31,6 @@ public:
     void refresh();
     // Scrolls to the chart box's HorzPos and VertPos.
     void followBoxScroll();
-
-    // The stand-in drawing, public for pictures of a chart.
-    static void PaintPlaceholder(QPainter& p, TOBox& box);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -55,7 +46,6 @@ private:
     void updateRanges();
 
     TOBox* box_;
-    Renderer renderer_;
     QPoint lastMouse_;
 };
 

@@ -126,6 +126,7 @@ void FileCommands::ModelChoice(const QString& choice) {
     if (choice == kEmptyPageAutoLink) {
         w_.actions().autoLink->setEnabled(true);
         w_.actions().autoLink->setChecked(true);
+        if (TOBox* box = w_.current()) box->Pbx.AutoLink = true;
     }
 }
 

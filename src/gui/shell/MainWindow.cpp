@@ -259,8 +259,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
-        // Every key is seen here first: a key press never switches tabs.
-        tabs_->setTag(1);
+        // Every key is seen here first: a key press never switches tabs
+        // (while a chart's direct edit is on, keys belong to the editor).
+        TOBox* box = current();
+        if (!(box && box->Pbx.DirectEdit)) tabs_->setTag(1);
         break;
     }
     case QEvent::ToolTip:

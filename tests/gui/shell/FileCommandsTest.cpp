@@ -136,6 +136,7 @@ TEST_F(Files, NewWithTemplateChoice) {
     EXPECT_EQ(w.tabCount(), 2);
     EXPECT_TRUE(w.actions().autoLink->isChecked());
     EXPECT_TRUE(w.actions().autoLink->isEnabled());
+    EXPECT_TRUE(w.current()->Pbx.AutoLink);
 }
 
 TEST_F(Files, TemplateNamedLikeAnOpenChartSwitchesToIt) {
