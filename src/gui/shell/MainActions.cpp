@@ -150,7 +150,10 @@ void MainActions::build(QMainWindow* w) {
     mouseBar = Bar(w, QStringLiteral("Mouse pointer"), QStringLiteral("MousePointer"));
     xyLab = new QLabel(QStringLiteral("X:0000 Y:0000"), mouseBar);
     xyLab->setObjectName(QStringLiteral("XYLab"));
-    xyLab->setStyleSheet(QStringLiteral("color: red; padding: 0 6px;"));
+    QPalette red = xyLab->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    xyLab->setPalette(red);
+    xyLab->setContentsMargins(6, 0, 6, 0);
     xyLab->setMinimumWidth(xyLab->fontMetrics().horizontalAdvance(QStringLiteral("X:00000 Y:00000")) + 12);
     mouseBar->addWidget(xyLab);
 

@@ -248,8 +248,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     saveToolbarLayout();
-    if (tabs_->count() > 0) files_->CloseAll();
-    else settings_.setLastFile(std::string());
+    if (tabs_->count() > 0) {
+        if (!files_->CloseAll()) {
+            // The user asked for a save that failed: that chart is still on screen, unsaved.
+            event->ignore();
+            return;
+        }
+    } else {
+        settings_.setLastFile(std::string());
+    }
     closed_ = true;
     timer_->stop();
     event->accept();

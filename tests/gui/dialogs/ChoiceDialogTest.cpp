@@ -15,6 +15,7 @@ TEST(ChoiceDialog, SizesFollowChoicesAndMessageLines) {
     d.fill("Short", "A|B|", "Caption", false);
     EXPECT_EQ(d.height(), 90);  // 60 + 2 x 15, more than 50 + 23
     EXPECT_EQ(d.windowTitle(), "Caption");
+    EXPECT_EQ(d.choiceGroup()->title(), "Choice here");
     EXPECT_EQ(d.choiceGroup()->findChildren<QRadioButton*>().size(), 2);
     EXPECT_EQ(d.choiceGroup()->width(), 100);
 

@@ -116,6 +116,9 @@ TEST_F(Files, NewWithTemplateChoice) {
     dialogs.choices.push_back(0);  // "Decision"
     w.files().NewButtonClick();
     ASSERT_EQ(dialogs.shown.back().what, "choose");
+    EXPECT_EQ(dialogs.shown.back().text,
+              "       You can use a template..           \r\rif no template, click on \"Empty page\".\r\r"
+              "\"Empty page with auto link\" Auto trace arrows");
     EXPECT_EQ(dialogs.shown.back().extra,
               "How to start a new flowchart ?\nDecision|Empty page|Empty page with auto link|");
     EXPECT_EQ(Captions(), QStringList({"NoName"}));
@@ -246,6 +249,13 @@ TEST_F(Files, FailedSaveKeepsTheChartModifiedAndTheFileWhole) {
     EXPECT_FALSE(w.files().Close());
     EXPECT_EQ(w.tabCount(), 1);
     EXPECT_EQ(Messages()[0], "Save \"Keep\" ?");
+    EXPECT_EQ(ReadAll(chart), before);
+
+    // Closing the window the same way keeps the window and the chart.
+    dialogs.yesAnswers.push_back(true);
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(w.tabCount(), 1);
+    EXPECT_TRUE(w.current()->Pbx.Modified);
     EXPECT_EQ(ReadAll(chart), before);
 }
 

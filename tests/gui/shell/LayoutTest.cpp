@@ -1,0 +1,118 @@
+#include <QAction>
+#include <QLabel>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ShellFixture.h"
+
+using namespace qm;
+using namespace qm::test;
+
+using Layout = ShellFixture;
+
+namespace {
+// Menu captions in order, "-" for a separator.
+QStringList Items(const QMenu* menu) {
+    QStringList out;
+    for (const QAction* a : menu->actions()) out << (a->isSeparator() ? QString("-") : a->text());
+    return out;
+}
+QStringList Buttons(const QToolBar* bar) {
+    QStringList out;
+    for (QAction* a : bar->actions()) {
+        if (a->isSeparator()) continue;
+        if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a)); b && a->text().isEmpty())
+            out << (b->text().isEmpty() ? b->toolTip() : b->text());
+        else if (auto* l = qobject_cast<QLabel*>(bar->widgetForAction(a)))
+            out << l->text();
+        else
+            out << a->text();
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(Layout, FilesMenuItemsSeparatorsAndEnabling) {
+    MainWindow& w = StartReady();
+    const MainActions& a = w.actions();
+    EXPECT_EQ(Items(a.filesMenu), QStringList({"&New", "Op&en", "&Reopen", "-", "&Save", "Sa&ve as",
+                                               "E&xport as text", "-", "Close", "&Close all others", "&Close all",
+                                               "-", "&Print", "-", "&Quit"}));
+    EXPECT_EQ(Items(a.printMenu), QStringList({"&Configure printer", "&Print flowchart"}));
+    EXPECT_EQ(a.reopenMenu->actions().size(), 10);
+    EXPECT_EQ(a.recentDropDown->actions().size(), 10);
+    EXPECT_EQ(a.exportText->toolTip(), "Format compatible .INI\nExtension .ALT");
+
+    // No chart: the items of a chart are off, "Options" is on.
+    for (QAction* item : {a.save, a.saveAs, a.exportText, a.close, a.closeAll}) EXPECT_FALSE(item->isEnabled());
+    EXPECT_FALSE(a.printMenu->isEnabled());
+    EXPECT_FALSE(a.editDropDown->isEnabled());
+    EXPECT_TRUE(a.options->isEnabled());
+
+    // The close-all items need two charts; the others follow any open chart.
+    w.NewClick();
+    w.files().filesMenuOpening();
+    EXPECT_FALSE(a.closeAll->isEnabled());
+    EXPECT_FALSE(a.closeOthers->isEnabled());
+    EXPECT_TRUE(a.printMenu->isEnabled());
+    EXPECT_TRUE(a.editDropDown->isEnabled());
+    w.NewClick();
+    w.files().filesMenuOpening();
+    EXPECT_TRUE(a.closeAll->isEnabled());
+    EXPECT_TRUE(a.closeOthers->isEnabled());
+}
+
+TEST_F(Layout, ToolbarsTheirButtonsAndFirstStates) {
+    MainWindow& w = StartReady();
+    const MainActions& a = w.actions();
+    struct Bar {
+        QToolBar* bar;
+        const char* title;
+        const char* hint;
+        Qt::ToolBarArea area;
+        QStringList buttons;
+    };
+    const Bar bars[] = {
+        {a.filesBar, "Files / Edit", "Default bar", Qt::TopToolBarArea,
+         {"New chart", "Open / Reopen", "Save", "Print", "Cut", "Copy", "Paste", "Help"}},
+        {a.menusBar, "Menus", "", Qt::TopToolBarArea, {"Files", "Edit", "Tools", "Help"}},
+        {a.chartBar, "Chart", "", Qt::TopToolBarArea,
+         {"B/W background", "Shadow", "Bold", "Auto link", "Direct Edit Mode"}},
+        {a.mouseBar, "Mouse pointer", "", Qt::TopToolBarArea, {"X:0000 Y:0000"}},
+        {a.moduleBar, "Module", "Module bar", Qt::LeftToolBarArea, {}},
+    };
+    for (const Bar& b : bars) {
+        SCOPED_TRACE(b.title);
+        EXPECT_EQ(b.bar->windowTitle(), b.title);
+        EXPECT_EQ(b.bar->toolTip(), b.hint);
+        EXPECT_EQ(w.toolBarArea(b.bar), b.area);
+        if (!b.buttons.isEmpty()) EXPECT_EQ(Buttons(b.bar), b.buttons);
+        EXPECT_TRUE(b.bar->isMovable());
+    }
+    EXPECT_EQ(a.openReopen->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_FALSE(a.saveButton->isEnabled());
+    for (QAction* t : {a.blackWhite, a.shadow, a.bold, a.autoLink, a.directEdit}) {
+        EXPECT_TRUE(t->isCheckable()) << t->text().toStdString();
+        EXPECT_FALSE(t->isEnabled()) << t->text().toStdString();
+    }
+    EXPECT_EQ(a.xyLab->objectName(), "XYLab");
+    EXPECT_EQ(a.xyLab->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_GE(a.moduleButtons.size(), 12);
+}
+
+TEST_F(Layout, WindowFontAndDirectEditor) {
+    MainWindow& w = StartReady();
+    EXPECT_EQ(w.font().pixelSize(), 11);
+    EXPECT_EQ(w.palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QTextEdit* d = w.dirEdit();
+    EXPECT_EQ(d->objectName(), "DirEdit");
+    EXPECT_EQ(d->font().pixelSize(), 13);
+    EXPECT_EQ(d->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_EQ(d->size(), QSize(0, 0));
+    EXPECT_EQ(w.tabs()->objectName(), "_Classeur");
+    EXPECT_TRUE(w.tabs()->tabsClosable());
+    EXPECT_TRUE(w.tabs()->tabBar()->toolTip().isEmpty());
+}
