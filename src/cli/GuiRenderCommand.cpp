@@ -20,8 +20,18 @@ bool ParseZoom(const std::string& s, int* zoom) {
     return true;
 }
 
+// Qt's own notes (a missing runtime folder, font fallbacks...) would break the
+// one-line error format: the command speaks only through ReportError.
+void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "quillmap-cli: Qt: %s\n", message.toLocal8Bit().constData());
+        std::abort();
+    }
+}
+
 // A GUI application on the offscreen platform unless the caller chose one.
 std::unique_ptr<QGuiApplication> StartQt() {
+    qInstallMessageHandler(QuietQt);
     if (!QGuiApplication::instance()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;

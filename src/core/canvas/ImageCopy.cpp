@@ -25,13 +25,9 @@ private:
 }  // namespace
 
 Rect ImageCopyRect(const TOBox& box) {
-    Rect r = box.CountSelected(false) ? box.Bounds(0) : box.Bounds(3);
-    // Shadows fall right and below the modules: keep them whole in the picture.
-    if (box.Background & kBackgroundShadows) {
-        r.right += 32 >> box.Zoom;
-        r.bottom += 32 >> box.Zoom;
-    }
-    return r;
+    // A fixed margin, shadows or not: a copied selection is its modules and 5
+    // pixels around them, so the shadow's outer edge may be cut.
+    return box.CountSelected(false) ? box.Bounds(0) : box.Bounds(3);
 }
 
 bool CopyAsImage(TOBox& box, PicturePort& port, const ImageCopyOptions& options) {

@@ -28,8 +28,8 @@ struct ImageCopyOptions {
 };
 
 // The rectangle a copy takes: the selected modules grown by 5 when a module is
-// selected, else every module and link point grown by 5; with shadows on, it
-// also takes the shadows' offset to the right and below.
+// selected, else every module and link point grown by 5. Shadows do not widen
+// it: where they reach past the margin they are cut.
 Rect ImageCopyRect(const TOBox& box);
 
 // Copy as image. The picture is the copy rectangle; the chart itself does not

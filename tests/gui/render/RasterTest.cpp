@@ -1,0 +1,128 @@
+// What only pixels show: head fills, the selection fill, monochrome drawing,
+// and that the three picture formats come out of the same drawing.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "ChartFixture.h"
+#include "canvas/ImageCopy.h"
+#include "canvas/Pictures.h"
+#include "canvas/QPainterCanvas.h"
+#include "canvas/TextMeasure.h"
+#include "chart/OBox.h"
+
+namespace qm::test {
+namespace {
+
+struct Raster : ChartFixture {
+    TFigure* a;
+    TFigure* b;
+    Raster() {
+        program.measureText = QtMeasureText;
+        a = Add(TypSequence, 100, 40, "A");
+        b = Add(TypSequence, 100, 200, "B");
+        TLien& l = a->EnsureLink(0);
+        l.Append(148, 78);
+        l.Append(148, 150);  // the head points down at (148, 150), in open page
+        a->DownStream[0] = b;
+        b->AddUpStream(a);
+    }
+    // The picture "Copy as image" makes, without the red frame.
+    QImage Picture(bool blackAndWhite = false) {
+        QImage out;
+        ImagePicture picture([&out](const QImage& image) {
+            out = image;
+            return true;
+        });
+        ImageCopyOptions o;
+        o.blackAndWhite = blackAndWhite;
+        o.frameMilliseconds = 0;
+        EXPECT_TRUE(CopyAsImage(*box, picture, o));
+        return out;
+    }
+    // A page point in the picture (whole chart: left 95, top 35).
+    static QRgb At(const QImage& img, int x, int y) { return img.pixel(x - 95, y - 35) & 0xFFFFFF; }
+};
+
+constexpr QRgb kWhite = 0xFFFFFF, kBlack = 0x000000, kGreen = 0x008000, kLime = 0x00FF00;
+
+TEST(Raster, HeadsAreFilledWithThePenOrTheBackground) {
+    struct K {
+        bool black, full;
+        QRgb inside;
+    } cases[] = {{false, false, kWhite}, {false, true, kGreen}, {true, false, kBlack}, {true, true, kLime}};
+    for (const auto& k : cases) {
+        Raster r;
+        r.box->SetScheme(k.black);
+        r.box->FullArrowHead = k.full;
+        QImage img = r.Picture();
+        // Inside the head (tip 148,150; base at y 143), off the line itself.
+        EXPECT_EQ(Raster::At(img, 146, 146), k.inside) << k.black << k.full;
+        EXPECT_EQ(Raster::At(img, 148, 100), k.black ? kLime : kGreen);  // the line
+    }
+}
+
+TEST(Raster, SelectionFillAndMonochrome) {
+    Raster r;
+    QImage img = r.Picture();
+    EXPECT_EQ(Raster::At(img, 110, 50), 0xFFFFE0u);  // sequence fill, as RGB
+    EXPECT_EQ(Raster::At(img, 101, 60), kBlack);     // the outline
+
+    r.box->SelectAll();
+    img = r.Picture();
+    EXPECT_EQ(img.width(), 96 + 10);  // the selection's rectangle: modules only
+    EXPECT_EQ(Raster::At(img, 110, 50), 0xC0C0C0u);
+
+    r.box->DeselectAll();
+    img = r.Picture(true);
+    EXPECT_EQ(Raster::At(img, 110, 50), kWhite);
+    EXPECT_EQ(Raster::At(img, 148, 100), kBlack);  // links in the foreground
+    // Colour again once the copy is made.
+    EXPECT_EQ(Raster::At(r.Picture(), 110, 50), 0xFFFFE0u);
+}
+
+TEST(Raster, TitleIsDrawnInTheModule) {
+    Raster r;
+    r.a->Title = "WWWW";
+    QImage img = r.Picture();
+    int dark = 0;
+    for (int y = 45; y < 75; ++y)
+        for (int x = 110; x < 186; ++x) dark += Raster::At(img, x, y) == kBlack;
+    EXPECT_GT(dark, 20);
+}
+
+TEST(Raster, SameDrawingInEveryFormat) {
+    // The image: modules and link points span 100..196 x 40..240, grown by 5.
+    const QImage img = Raster().Picture();
+    ASSERT_EQ(img.size(), QSize(106, 210));
+    for (PictureFormat f : {PictureFormat::Svg, PictureFormat::Pdf}) {
+        Raster r;
+        VectorPicture picture(f);
+        ImageCopyOptions o;
+        o.frameMilliseconds = 0;
+        ASSERT_TRUE(CopyAsImage(*r.box, picture, o));
+        const QByteArray& bytes = picture.bytes();
+        if (f == PictureFormat::Svg) {
+            EXPECT_TRUE(bytes.contains("<svg"));
+            EXPECT_TRUE(bytes.contains("viewBox=\"0 0 106 210\"")) << bytes.left(300).constData();
+        } else {
+            EXPECT_TRUE(bytes.startsWith("%PDF"));
+        }
+    }
+}
+
+TEST(Raster, FontsMapToTheMetricCompatibleFaces) {
+    EXPECT_EQ(FontFamilyFor("Arial"), "Liberation Sans");
+    EXPECT_EQ(FontFamilyFor("Courier New"), "Liberation Mono");
+    // Pixel sizes at 96 dots per inch: 8 points are 11 pixels.
+    Font f;
+    EXPECT_EQ(QtFontFor(f).pixelSize(), 11);
+    TextSize one = QtMeasureText("Begin", 8);
+    TextSize two = QtMeasureText("BeginBegin", 8);
+    EXPECT_GT(one.cx, 10);
+    EXPECT_EQ(two.cx, 2 * one.cx);
+    EXPECT_EQ(QtMeasureText("", 8).cy, one.cy);
+}
+
+}  // namespace
+}  // namespace qm::test
