@@ -1,5 +1,6 @@
 #include "canvas/LinkHitTest.h"
 
+#include "canvas/LinkPixels.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -16,7 +17,10 @@ bool LinkHitTest(TOBox& box, bool every, std::uint8_t first) {
     bool result = false;
     const int px = box.SnapPoint.x;
     const int py = box.SnapPoint.y;
-    const int b = box.Pbx.Bold ? 1 : 0;
+    // The snap leaves SnapPoint on the first pixel of a line's pen; from zoom 2 on
+    // that is the line itself, or one before it when bold. Zoomed in, the 3-pixel
+    // pen starts one before the line too.
+    const int b = LinkPenOffset(box);
     for (const auto& mp : box.Modules()) {
         TFigure& m = *mp;
         for (int i = 0; i < 2; ++i) {

@@ -60,8 +60,6 @@ bool InsideShownModule(const TOBox& box, int x, int y) {
 
 }  // namespace
 
-int LinkPenWidth(const TOBox& box) { return box.Zoom < 2 ? 3 : 1 + (box.Pbx.Bold ? 1 : 0); }
-
 std::vector<DrawnSegment> DrawnLinkSegments(const TOBox& box) {
     std::vector<DrawnSegment> out;
     for (const auto& m : box.Modules()) {
@@ -128,7 +126,9 @@ int Snap(TOBox& box) {
             ySet = true;
         }
     }
-    const int p = 1 + (box.Pbx.Bold ? 1 : 0);
+    // The pen actually drawn: 1 + bold from zoom 2 on, 3 when zoomed in. A width
+    // of 1 + bold at zooms 0 and 1 would never match a 3-pixel line.
+    const int p = w;
     return (nh == p ? kSnapVertical : 0) | (nv == p ? kSnapHorizontal : 0);
 }
 

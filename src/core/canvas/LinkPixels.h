@@ -18,8 +18,13 @@ struct DrawnSegment {
     int output = 0;
 };
 
-// Pen width of links: 3 below zoom 2, else 1 + bold.
+// Pen width of links: 3 below zoom 2, else 1 + bold. Defined once, with the
+// link painter, so the pixels hit are those of the pen that draws.
 int LinkPenWidth(const TOBox& box);
+
+// From the first pixel of a link's pen footprint to the line itself: what the
+// snap's first pixel must be moved by to land on the link's coordinate.
+inline int LinkPenOffset(const TOBox& box) { return LinkPenWidth(box) / 2; }
 
 // The segments a repaint draws, in drawing order: every module's link 0, then
 // link 1 of a decision; the link being drawn with the mouse and collapsed links
@@ -42,7 +47,8 @@ constexpr int kSnapVertical = 1;    // a vertical line crosses the horizontal sc
 constexpr int kSnapHorizontal = 2;  // a horizontal line crosses the vertical scan
 
 // Moves SnapPoint onto the nearest link pixel around MousePoint, scanning 7
-// pixels each way, and tells which segments lie under the mouse.
+// pixels each way, and tells which segments lie under the mouse: a line is
+// under it when the scan across it meets exactly one pen width of pixels.
 int Snap(TOBox& box);
 
 }  // namespace qm

@@ -107,5 +107,33 @@ TEST(Snap, ThenHitTestOnABoldLine) {
     EXPECT_EQ(f.box->HitPoint, (Point{248, 100}));
 }
 
+TEST(Snap, ThenHitTestAtEveryZoomAndPen) {
+    // The link is drawn 3 pixels wide at zooms 0 and 1 and 1 + bold from zoom 2
+    // on; at every zoom a snapped mouse must find and hit the line it is near.
+    struct Case { Point mouse; int bits; bool vertical; Point hit; };
+    const Case cases[] = {
+        {{244, 100}, kSnapVertical, true, {248, 100}},
+        {{300, 146}, kSnapHorizontal, false, {300, 150}},
+    };
+    for (int zoom = 0; zoom <= 4; ++zoom) {
+        for (bool bold : {false, true}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE("zoom " + std::to_string(zoom) + (bold ? " bold " : " ") +
+                             std::to_string(c.mouse.x) + "," + std::to_string(c.mouse.y));
+                Scene f;
+                f.box->Zoom = static_cast<std::uint8_t>(zoom);
+                f.box->Pbx.Bold = bold;
+                f.box->MousePoint = c.mouse;
+                EXPECT_EQ(Snap(*f.box), c.bits);
+                ASSERT_TRUE(LinkHitTest(*f.box, true, 0));
+                EXPECT_EQ(f.box->LinkOwner, f.s);
+                EXPECT_EQ(f.box->VerticalHit, c.vertical);
+                EXPECT_EQ(f.box->HitPoint, c.hit);
+                EXPECT_EQ(f.box->LinkHits, 1);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
