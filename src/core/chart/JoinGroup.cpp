@@ -32,8 +32,12 @@ void JoinGroup(TOBox& box, char g, TFigure& m) {
                         MemberLetter(*n) != 'A';
     TFigure* e = before ? n : (m.UpStream.Vide() ? nullptr : m.UpStream[0]);
     if (!e) return;
+    TFigure* head = GroupHead(box, g);
+    // A neighbour outside the group (an arrow entering the structure from
+    // before it) has no letter to place the new one by, nor a structure type:
+    // the group's own type is taken, and only the loop rule below can place it.
     const char eLetter = IsMacroMember(*e) ? MemberLetter(*e) : '\0';
-    const char type = IsMacroMember(*e) ? MacroType(box, *e) : '0';
+    const char type = IsMacroMember(*e) ? MacroType(box, *e) : head ? MacroType(box, *head) : '0';
     const char next = NextMemberLetter(box, g);
 
     m.File = std::string(">") + g + next + type + "S";
@@ -41,8 +45,7 @@ void JoinGroup(TOBox& box, char g, TFigure& m) {
     m.Title = std::string(1, g) + ":" + next;
     m.Text = std::string(1, g) + "_" + next + ";";
 
-    TFigure* head = GroupHead(box, g);
-    if (!head || eLetter == '\0') return;
+    if (!head) return;
     char s = eLetter;
     char x = before ? next : eLetter;
     char y = before ? eLetter : next;
@@ -56,7 +59,8 @@ void JoinGroup(TOBox& box, char g, TFigure& m) {
         s = x = MemberLetter(*m.UpStream[0]);
     }
     std::string text = head->Hint;
-    if (s != '\0') ReplaceAll(text, std::string("@") + s, std::string("@") + x + "\r\n@" + y);
+    if (s == '\0' || x == '\0' || y == '\0') return;  // no placeholder to put it next to
+    ReplaceAll(text, std::string("@") + s, std::string("@") + x + "\r\n@" + y);
     MoveIntoElse(text);
     head->Hint = text;
 }

@@ -262,5 +262,36 @@ TEST(JoinGroup, LoopOverrides) {
     }
 }
 
+TEST(JoinGroup, EnteredFromOutsideTheGroup) {
+    // The arrow that enters a do-while from before it shares its last segment
+    // with the loop-back arrow: the new member, entered from a module of no
+    // group, goes before the head's placeholder and takes the group's type.
+    struct Case { const char* why; char code; int hits; const char* out; };
+    const Case cases[] = {
+        {"8, two links", '8', 2, "do\r\n{\r\n@C\r\n@A\r\n@B\r\n}while(c);"},
+        // One link: nothing tells where it goes; the code stays.
+        {"8, one link", '8', 1, "do\r\n{\r\n@A\r\n@B\r\n}while(c);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EditFixture f;
+        TFigure* head = f.Add(TypSequence, 100, 140, "A:A");
+        head->File = ">AA8P";
+        head->Hint = "do\r\n{\r\n@A\r\n@B\r\n}while(c);";
+        TFigure* b = f.Add(TypDecision, 100, 300, "A:B");
+        b->File = ">AB8P";
+        TFigure* outside = f.Add(TypStart, 100, 10, "BeginA");
+        TFigure* m = f.Add(TypSequence, 100, 80, "M");
+        m->AddUpStream(outside);
+        m->DownStream[0] = head;
+        f.box->InsertMacroCode = c.code;
+        f.box->LinkHits = c.hits;
+        JoinGroup(*f.box, 'A', *m);
+        EXPECT_EQ(m->File, ">AC8S");
+        EXPECT_EQ(m->Title, "A:C");
+        EXPECT_EQ(head->Hint, c.out);
+    }
+}
+
 }  // namespace
 }  // namespace qm::test
