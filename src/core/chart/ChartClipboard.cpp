@@ -14,7 +14,11 @@ bool Copy(TOBox& box, bool refuseMembers) {
         return false;
     }
     if (refuseMembers) {
-        int members = box.CountSelected(true) - 1;
+        // Counted here rather than through the one-byte selection count, which
+        // wraps to 0 when all 255 modules are selected members.
+        int members = 0;
+        for (const auto& m : box.Modules())
+            if (box.IsSelected(*m) && IsMacroMember(*m)) ++members;
         if (members > 0) {
             box.dialogs().message("THe selection contains " + std::to_string(members) +
                                       " modules of macro-structure :\r" + "Cannot copy them..\r" +

@@ -36,6 +36,18 @@ TEST(Clipboard, CopyRefusals) {
     EXPECT_EQ(f.box->ModuleCount(), 3);
 }
 
+TEST(Clipboard, AFullChartOfSelectedMembersIsStillRefused) {
+    EditFixture f;
+    for (int k = 0; k < 255; ++k) {
+        TFigure* m = f.Add(TypSequence, 100, 10 + k, "M");
+        m->File = ">AB1P";
+        Select(f, m);
+    }
+    EXPECT_FALSE(Copy(*f.box, true));
+    EXPECT_EQ(f.dialogs.lastMessage()->text.substr(0, 27), "THe selection contains 255 ");
+    EXPECT_FALSE(f.program.clipboard.ClipboardFilled());
+}
+
 TEST(Clipboard, PasteIntoAnotherChart) {
     EditFixture f;
     f.box->Background = kBackgroundShadows;
