@@ -30,33 +30,44 @@
 namespace qm::test {
 namespace {
 
+// The corpus files as the readers take them: a stream seed starts with the
+// fuzz target's flag byte (full or selection stream), which is not chart data.
 std::vector<std::string> Corpus() {
     std::vector<std::string> out;
     const char* root = std::getenv("QUILLMAP_TEST_DATA");
-    std::filesystem::path dir = std::filesystem::path(root ? root : "tests/data") / ".." / ".." / "fuzz" / "corpus";
+    const std::filesystem::path data = root ? root : "tests/data";
     std::error_code ec;
-    for (auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
-        if (e.is_regular_file()) out.push_back(ReadTestData(std::filesystem::relative(e.path(), root ? root : "tests/data").string()));
-    out.push_back(ReadTestData("edit/chain.alt"));
+    for (const char* reader : {"stream", "text"}) {
+        for (auto& e : std::filesystem::directory_iterator(data / ".." / ".." / "fuzz" / "corpus" / reader, ec)) {
+            if (!e.is_regular_file()) continue;
+            std::string bytes = ReadTestData(std::filesystem::relative(e.path(), data).string());
+            if (std::string(reader) == "stream") bytes = bytes.empty() ? bytes : bytes.substr(1);
+            out.push_back(bytes);
+        }
+    }
+    // Charts with arrows tall enough to take a module, inside structures too,
+    // so the rewiring of an insertion runs on their mutations.
+    for (const char* fixture : {"edit/chain.alt", "insert/if1.alt", "insert/do8.alt", "check/damaged.alt"})
+        out.push_back(ReadTestData(fixture));
     return out;
 }
 
 void ExpectReferencesHeld(const TOBox& box) {
     for (const auto& m : box.Modules()) {
-        for (TFigure* d : m->DownStream)
-            if (d) ASSERT_TRUE(box.Owns(d));
+        for (TFigure* d : m->DownStream) ASSERT_TRUE(!d || box.Owns(d));
         for (TFigure* u : m->UpStream) ASSERT_TRUE(u && box.Owns(u));
     }
     const TFigure* refs[] = {box.CurrentModule, box.LinkOwner, box.LinkSource, box.AutoLinkSource,
                              box.ModuleBeingPlaced};
-    for (int k = 0; k < 5; ++k)
-        if (refs[k]) ASSERT_TRUE(box.Owns(refs[k])) << "reference " << k;
+    for (int k = 0; k < 5; ++k) ASSERT_TRUE(!refs[k] || box.Owns(refs[k])) << "reference " << k;
 }
 
 TFigure* Pick(TOBox& box, std::mt19937& rng) {
     if (box.ModuleCount() == 0) return nullptr;
     return box.Modules()[rng() % box.Modules().size()].get();
 }
+
+int g_inserted = 0;  // insertions that went through, over the whole run
 
 // Runs every operation a few times at random places.
 void Exercise(EditFixture& f, std::mt19937& rng) {
@@ -79,6 +90,25 @@ void Exercise(EditFixture& f, std::mt19937& rng) {
     for (const auto& m : box.Modules()) CheckLinkWhileDrawing(box, *m, 0);
     ExpectReferencesHeld(box);
     PushUndo(box);
+    // Insertion into a segment of each of the first links, where the link hit
+    // test finds it: a random mouse position rarely lands on one.
+    const int offset = LinkPenOffset(box);
+    for (int mi = 0, tries = 0; mi < box.ModuleCount() && tries < 8; ++mi) {
+        for (int o = 0; o < 2 && tries < 8; ++o) {
+            const TLien* l = box.Modules()[static_cast<std::size_t>(mi)]->Link[o].get();
+            if (!l || l->PointCount() < 2) continue;
+            const int p = int(rng() % unsigned(l->PointCount() - 1));
+            const Point a = l->PointAt(p), b = l->PointAt(p + 1);
+            box.VerticalHit = a.x == b.x;
+            box.SnapPoint = {(a.x + b.x) / 2 - (box.VerticalHit ? offset : 0),
+                             (a.y + b.y) / 2 - (box.VerticalHit ? 0 : offset)};
+            const int before = box.ModuleCount();
+            InsertModule(box, tries % 3 == 2 ? TypDecision : TypSequence, tries % 3 == 0);
+            if (box.ModuleCount() > before) ++g_inserted;
+            ++tries;
+            ExpectReferencesHeld(box);
+        }
+    }
     for (int k = 0; k < 6; ++k) {
         box.MousePoint = point();
         Snap(box);
@@ -137,6 +167,7 @@ TEST(DamagedCharts, OperationsNeverCrash) {
     std::mt19937 rng(20261213);
     std::vector<std::string> inputs = Corpus();
     const std::size_t seeds = inputs.size();
+    ASSERT_GE(seeds, 8u) << "the fuzz corpus was not found";
     // Mutations: flipped bytes and cut tails of every corpus file.
     for (std::size_t s = 0; s < seeds; ++s) {
         for (int n = 0; n < 25; ++n) {
@@ -155,16 +186,24 @@ TEST(DamagedCharts, OperationsNeverCrash) {
     int exercised = 0;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         SCOPED_TRACE(i);
-        for (int form = 0; form < 2; ++form) {
+        bool any = false;
+        for (int form = 0; form < 3; ++form) {
             EditFixture f;
-            bool read = form == 0 ? ReadChartStream(*f.box, inputs[i], false, nullptr)
-                                  : ReadChartText(*f.box, inputs[i], false, nullptr);
+            bool read = form == 0   ? ReadChartStream(*f.box, inputs[i], false, nullptr)
+                        : form == 1 ? ReadChartStream(*f.box, inputs[i], true, nullptr)
+                                    : ReadChartText(*f.box, inputs[i], false, nullptr);
             if (!read) continue;
             Exercise(f, rng);
             ++exercised;
+            any = true;
+        }
+        // Every seed itself is a chart: the operations must have run on it.
+        if (i < seeds) {
+            EXPECT_TRUE(any) << "corpus seed " << i << " was not read";
         }
     }
     EXPECT_GT(exercised, 100);
+    EXPECT_GT(g_inserted, 0);  // the rewiring ran too, not only the refusals
 }
 
 }  // namespace

@@ -389,6 +389,78 @@ TEST(Reports, ModuleAndLink) {
     EXPECT_EQ(LinkReportText(*f.box), "0\t248\t79\r1\t248\t146\r2\t248\t146\r");
 }
 
+TEST(CreateModule, TitlesTextsAndCursorsByType) {
+    struct Case { std::uint8_t typ; int cursorCode; const char* title; const char* text; int cursor; };
+    const Case cases[] = {
+        {TypStart, 0x8000, "BeginA", "", 1},
+        {TypSequence, 0x8000, "A", "A", 2},
+        {TypDecision, 0x8000, "CA", "CA", 3},
+        {TypEnd, 0x8000, "EndA", "", 4},
+        {TypSequence, 0, "A", "A", 0},      // the readers: the cursor code itself
+        {TypDecision, 7, "CA", "CA", 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.typ));
+        EditFixture f;
+        std::vector<int> cursors;
+        f.program.setCursor = [&](int n) { cursors.push_back(n); };
+        TFigure* m = CreateModule(*f.box, c.typ, c.cursorCode);
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(f.box->ModuleBeingPlaced, m);
+        EXPECT_EQ(m->Typ, c.typ);
+        EXPECT_EQ(m->Title, c.title);
+        EXPECT_EQ(m->Text, c.text);
+        EXPECT_EQ(cursors, std::vector<int>{c.cursor});
+    }
+}
+
+TEST(CreateModule, AnnotationWithoutCodeOrAnchor) {
+    EditFixture f;
+    std::vector<int> cursors;
+    f.program.setCursor = [&](int n) { cursors.push_back(n); };
+    // No current module: no text, no anchor.
+    TFigure* a = CreateModule(*f.box, TypAnnotation, 0x8000);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Title, "The annotation");
+    EXPECT_EQ(a->Hint, "Double click to edit annotation");
+    EXPECT_EQ(a->Text, "");
+    EXPECT_EQ(a->DownStream[0], nullptr);
+    EXPECT_TRUE(cursors.empty());  // an annotation leaves the screen cursor alone
+
+    // A current module without code and without a file: refused with its warning.
+    TFigure* s = f.Add(TypSequence, 100, 100, "A");
+    s->Text.clear();
+    f.box->CurrentModule = s;
+    EXPECT_EQ(CreateModule(*f.box, TypAnnotation, 0), nullptr);
+    EXPECT_EQ(f.dialogs.lastMessage()->text, "No code for this module");
+    EXPECT_EQ(f.dialogs.lastMessage()->kind, MsgWarning);
+    EXPECT_EQ(f.box->ModuleBeingPlaced, nullptr);
+    EXPECT_EQ(f.box->ModuleCount(), 2);
+
+    // A macro member shows its hint (a head: the structure's code), without "Si ".
+    TFigure* d = f.Add(TypDecision, 100, 300, "CA");
+    d->File = ">AA1P";
+    d->Text = "x>0";
+    d->Hint = "if(x>0)\r\n{\r\n\t@B\r\n}";
+    f.box->CurrentModule = d;
+    TFigure* n = CreateModule(*f.box, TypAnnotation, 0);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->Text, "if(x>0)\r\n{\r\n @B\r\n}");
+    EXPECT_EQ(n->DownStream[0], d);
+}
+
+TEST(DeleteModules, AnAnnotationGoesWithItsModule) {
+    EditFixture f;
+    TFigure* s = f.Add(TypSequence, 100, 100, "A");
+    TFigure* a = f.Add(TypAnnotation, 300, 100, "The annotation");
+    a->DownStream[0] = s;
+    TFigure* other = f.Add(TypSequence, 100, 300, "B");
+    s->DrawColour = f.box->colours().SelectionColour;
+    DeleteModules(*f.box, true);
+    EXPECT_EQ(f.box->ModuleCount(), 1);
+    EXPECT_TRUE(f.box->Owns(other));
+}
+
 TEST(CreateModule, CommentAndAnnotationRules) {
     EditFixture f;
     f.dialogs.strings = {"Hello   \r\nworld"};
