@@ -2,19 +2,20 @@
 
 #include "chart/ChartStream.h"
 #include "chart/CreateModule.h"
+#include "chart/EraseLink.h"
 #include "chart/OBox.h"
 
 namespace qm {
 
 namespace {
 
-// Replaces the chart's modules with a full stream. Deleting the modules is not
-// an erase by the user: it must not leave the dangling-arrow flag behind.
+// Replaces the chart's modules with a full stream. The dangling-arrow flag
+// follows the chart brought back: an undo past the erase that left a macro
+// member's arrow without target clears it, the redo of that erase sets it.
 void Reload(TOBox& box, const std::string& stream) {
-    bool dangling = box.DanglingMacroLink;
     DeleteModules(box, false);
-    box.DanglingMacroLink = dangling;
     ReadChartStream(box, stream, false, nullptr);
+    box.DanglingMacroLink = HasDanglingMacroLink(box);
     box.Pbx.Modified = true;
 }
 

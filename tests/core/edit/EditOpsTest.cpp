@@ -13,6 +13,7 @@
 #include "chart/RemoveComments.h"
 #include "chart/ShiftModules.h"
 #include "chart/SwapContents.h"
+#include "chart/UndoRing.h"
 
 namespace qm::test {
 namespace {
@@ -161,6 +162,11 @@ TEST(EraseModule, MacroMemberArrowIntoErasedModuleDangles) {
     ASSERT_TRUE(EraseModule(*l.f.box, nullptr));
     ASSERT_NE(l.U->Link[0], nullptr);  // the member keeps its arrow, without target
     EXPECT_EQ(l.U->DownStream[0], nullptr);
+    EXPECT_TRUE(l.f.box->DanglingMacroLink);
+    // The flag follows the chart that undo and redo bring back.
+    ASSERT_TRUE(Undo(*l.f.box));
+    EXPECT_FALSE(l.f.box->DanglingMacroLink);
+    ASSERT_TRUE(Redo(*l.f.box));
     EXPECT_TRUE(l.f.box->DanglingMacroLink);
 }
 
