@@ -51,12 +51,14 @@ std::optional<LinkFault> PaintChartBox(TOBox& box, Canvas& c, const ScreenArea& 
 
 std::vector<LinkFault> RenderChartOnTarget(TOBox& box, Canvas& c, bool selectedOnly) {
     TargetScope scope(box);
+    auto drawn = [&](const TFigure& m) { return m.Visible && (!selectedOnly || box.IsSelected(m)); };
+    // The screen's layers: a module's shadow falls over the first pixels of the
+    // link leaving it, so shadows go down before the links, modules after them.
+    for (const auto& m : box.Modules())
+        if (drawn(*m)) PaintModuleShadow(box, *m, c);
     std::vector<LinkFault> faults = DrawAllLinks(box, c, true, selectedOnly);
-    for (const auto& m : box.Modules()) {
-        if (!m->Visible || (selectedOnly && !box.IsSelected(*m))) continue;
-        PaintModuleShadow(box, *m, c);
-        PaintModule(box, *m, c, true);
-    }
+    for (const auto& m : box.Modules())
+        if (drawn(*m)) PaintModule(box, *m, c, true);
     return faults;
 }
 

@@ -27,10 +27,11 @@ struct ScreenArea {
 // to ReportLinkFault once painting is over.
 std::optional<LinkFault> PaintChartBox(TOBox& box, Canvas& c, const ScreenArea& area);
 
-// The chart onto a target: links with shadows and heads first, then every
-// module with its shadow, at page positions (translate the canvas to place
-// them). No grid, no page frame. selectedOnly: only the selected modules and
-// their own links. Returns the links that stopped.
+// The chart onto a target, in the screen's layers: module shadows, then links
+// with their shadows and heads, then the modules in creation order, at page
+// positions (translate the canvas to place them). No grid, no page frame.
+// selectedOnly: only the selected modules and their own links. Returns the
+// links that stopped.
 std::vector<LinkFault> RenderChartOnTarget(TOBox& box, Canvas& c, bool selectedOnly);
 
 }  // namespace qm

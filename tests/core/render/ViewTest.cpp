@@ -217,12 +217,25 @@ TEST(PaintOrder, GridUnderAPressedModuleAndOverASelectionDrag) {
     EXPECT_EQ(c.ops[1].pen.style, PenStyle::Solid);
 }
 
-TEST(PaintOrder, TargetDrawsLinksFirstAndNoPageFrame) {
+TEST(PaintOrder, TargetLayersAsTheScreenAndDrawsNoPageFrame) {
     Chain f;
     f.box->Background |= kBackgroundShadows;
     RecordingCanvas c;
     RenderChartOnTarget(*f.box, c, false);
-    EXPECT_EQ(c.ops[0].op, Op::Polyline);  // the link's shadow
+    // Both shadows, then the link (its shadow and its line), then both modules:
+    // the shadow of BeginA must not hide the start of its link.
+    auto isShadow = [](const Drawn& d) { return d.brush.colour == 0xDDDDDD && d.op != Op::Polyline; };
+    auto isLink = [](const Drawn& d) { return d.op == Op::Polyline && d.pen.colour == 0x008000; };
+    auto isModule = [](const Drawn& d) {
+        return (d.op == Op::RoundRect || d.op == Op::Rectangle) && d.brush.colour != 0xDDDDDD;
+    };
+    ASSERT_TRUE(isShadow(c.ops[0]));
+    ASSERT_TRUE(isShadow(c.ops[1]));
+    EXPECT_EQ(c.ops[2].op, Op::Polyline);  // the link's shadow
+    EXPECT_EQ(c.ops[2].pen.colour, 0xDDDDDDu);
+    const int link = IndexOf(c, isLink);
+    ASSERT_GT(link, 2);
+    EXPECT_LT(link, IndexOf(c, isModule));
     EXPECT_EQ(IndexOf(c, [](const Drawn& d) { return d.op == Op::FillRect; }), -1);
     EXPECT_EQ(IndexOf(c, [](const Drawn& d) { return d.text.rfind("Print Limits", 0) == 0; }), -1);
     EXPECT_FALSE(f.box->Pbx.RenderingToTarget);

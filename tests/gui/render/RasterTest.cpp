@@ -81,6 +81,18 @@ TEST(Raster, SelectionFillAndMonochrome) {
     EXPECT_EQ(Raster::At(r.Picture(), 110, 50), 0xFFFFE0u);
 }
 
+TEST(Raster, LinksShowOverTheShadowOfTheirModule) {
+    Raster r;
+    r.box->Background |= kBackgroundShadows;
+    QImage img = r.Picture();
+    // A's shadow covers 108..204 x 48..88: the link leaving A at x 148 stays
+    // green right under A; beside it the shadow shows.
+    for (int y : {80, 84, 87}) EXPECT_EQ(Raster::At(img, 148, y), kGreen) << y;
+    EXPECT_EQ(Raster::At(img, 160, 84), 0xDDDDDDu);
+    // The picture is still the bounds grown by 5: the shadow of B is cut.
+    EXPECT_EQ(img.size(), QSize(106, 210));
+}
+
 TEST(Raster, TitleIsDrawnInTheModule) {
     Raster r;
     r.a->Title = "WWWW";
