@@ -11,14 +11,20 @@ namespace qm::cli {
 
 namespace {
 
-// A message as its box would show it, each "\r" a line break; the empty lines
-// some reports start with are dropped so paragraphs are one blank line apart.
+// A message as its box would show it, each "\r" a line break, printed as one
+// paragraph: the empty lines inside a message (and those some reports start
+// with) are dropped, so a blank line always separates two messages.
 std::string AsParagraph(const std::string& text) {
     std::string out;
-    for (char c : Cp1252ToUtf8(text)) out += c == '\r' ? '\n' : c;
-    std::size_t first = out.find_first_not_of('\n');
-    std::size_t last = out.find_last_not_of('\n');
-    return first == std::string::npos ? std::string() : out.substr(first, last - first + 1);
+    for (char c : Cp1252ToUtf8(text)) {
+        if (c == '\r' || c == '\n') {
+            if (!out.empty() && out.back() != '\n') out += '\n';
+        } else {
+            out += c;
+        }
+    }
+    if (!out.empty() && out.back() == '\n') out.pop_back();
+    return out;
 }
 
 }  // namespace

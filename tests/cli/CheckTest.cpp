@@ -12,7 +12,7 @@ TEST(CliCheck, ReportsEachRepairAndWritesTheRepairedChart) {
     CliResult r = RunCli({"check", kCheck + "damaged.alt", dir + "/damaged.checked.alt"});
     EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.out,
-              "\"BeginA\" module is out of page.\n\nit is placed in the top left corner.\n\n"
+              "\"BeginA\" module is out of page.\nit is placed in the top left corner.\n\n"
               "Erasing link 0 of \"A\"\n\n"
               "Erasing broken link :\n\"B\" --- \"C\"\n\n"
               "Erasing incorrect link :\n\"Self loop\" --- \"Self loop\"\n\n"
