@@ -117,6 +117,17 @@ TEST(InsertModule, Refusals) {
     }
 }
 
+TEST(InsertModule, AFullChartIsAPlacementError) {
+    Plain f;
+    while (f.box->ModuleCount() < 255) f.Add(TypSequence, 2000, 10 + f.box->ModuleCount(), "N");
+    const std::string before = f.Text();
+    EXPECT_EQ(f.Insert(TypSequence, {248, 150}), "here : placement error");
+    EXPECT_EQ(f.Text(), before);
+    EXPECT_EQ(f.dialogs.lastMessage()->text, "Cannot insert a module here : placement error");
+    EXPECT_EQ(f.dialogs.lastMessage()->kind, MsgWarning);
+    EXPECT_EQ(f.box->UndoRing.UndoCount, 1);  // pushed before the module was made
+}
+
 TEST(InsertModule, NoLinkThereIsSilent) {
     Plain f;
     EXPECT_EQ(f.Insert(TypSequence, {900, 900}), "");
