@@ -128,6 +128,60 @@ TEST(InsertModule, AFullChartIsAPlacementError) {
     EXPECT_EQ(f.box->UndoRing.UndoCount, 1);  // pushed before the module was made
 }
 
+TEST(InsertModule, WhileAndForLoops) {
+    // Both fixtures: BeginA -> CA (the head, a decision) ; yes -> A:B -> back
+    // into CA ; no -> EndA. In the while loop the way back shares its last
+    // segment with the entry; in the for loop it comes down into CA alone.
+    struct Case {
+        const char* why; const char* fixture; Point at; std::uint8_t typ;
+        const char* reason; const char* file; const char* title; const char* headHint;
+    };
+    const char* kWhile = "while(c)\r\n{\r\n@B\r\n}";
+    const char* kFor = "for(i=0;i<n;i++)\r\n{\r\n@B\r\n}";
+    const Case cases[] = {
+        {"while: entry shared with the way back", "while6", {248, 120}, TypSequence,
+         "here: macro would bee altered", nullptr, nullptr, kWhile},
+        {"while: a decision there", "while6", {248, 120}, TypDecision, "of decision in the \"CA\" macro",
+         nullptr, nullptr, kWhile},
+        {"while: into the body, before its member", "while6", {248, 240}, TypSequence, "", ">AC6S", "A:C",
+         "while(c)\r\n{\r\n@C\r\n@B\r\n}"},
+        {"while: the exit arrow is outside the structure", "while6", {400, 300}, TypSequence, "", "", "A", kWhile},
+        {"while: a decision on the exit arrow", "while6", {400, 300}, TypDecision, "", "", "CB", kWhile},
+        {"for: the way back enters the head", "forA", {270, 100}, TypSequence, "here: macro would bee altered",
+         nullptr, nullptr, kFor},
+        {"for: into the body", "forA", {248, 240}, TypSequence, "", ">ACAS", "A:C",
+         "for(i=0;i<n;i++)\r\n{\r\n@C\r\n@B\r\n}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EditFixture f;
+        f.Load(ReadTestData(std::string("insert/") + c.fixture + ".alt"));
+        const std::string before = f.Text();
+        f.box->SnapPoint = c.at;
+        f.box->VerticalHit = true;
+        ASSERT_TRUE(LinkHitTest(*f.box, true, 0));
+        TFigure* a = f.box->LinkOwner;
+        const int i = f.box->LinkIndex;
+        TFigure* t = a->DownStream[i];
+        EXPECT_EQ(InsertModule(*f.box, c.typ), c.reason);
+        EXPECT_EQ(f.Module(1)->Hint, c.headHint);
+        if (*c.reason) {
+            EXPECT_EQ(f.Text(), before);
+            EXPECT_EQ(f.dialogs.lastMessage()->text, std::string("Cannot insert a module ") + c.reason);
+            continue;
+        }
+        ASSERT_EQ(f.box->ModuleCount(), 5);
+        TFigure* m = f.Module(4);
+        EXPECT_EQ(m->Typ, c.typ);
+        EXPECT_EQ(m->File, c.file);
+        EXPECT_EQ(m->Title, c.title);
+        EXPECT_EQ(a->DownStream[i], m);
+        EXPECT_EQ(m->DownStream[0], t);
+        EXPECT_EQ(t->UpStream.Existe(m), 0);  // where the arrow's owner was
+        EXPECT_EQ(t->UpStream.Existe(a), TDWordStack<TFigure*>::NotFound);
+    }
+}
+
 TEST(InsertModule, NoLinkThereIsSilent) {
     Plain f;
     EXPECT_EQ(f.Insert(TypSequence, {900, 900}), "");

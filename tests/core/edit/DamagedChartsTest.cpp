@@ -47,7 +47,8 @@ std::vector<std::string> Corpus() {
     }
     // Charts with arrows tall enough to take a module, inside structures too,
     // so the rewiring of an insertion runs on their mutations.
-    for (const char* fixture : {"edit/chain.alt", "insert/if1.alt", "insert/do8.alt", "check/damaged.alt"})
+    for (const char* fixture : {"edit/chain.alt", "insert/if1.alt", "insert/do8.alt", "insert/while6.alt",
+                                "insert/forA.alt", "check/damaged.alt"})
         out.push_back(ReadTestData(fixture));
     return out;
 }
@@ -167,7 +168,7 @@ TEST(DamagedCharts, OperationsNeverCrash) {
     std::mt19937 rng(20261213);
     std::vector<std::string> inputs = Corpus();
     const std::size_t seeds = inputs.size();
-    ASSERT_GE(seeds, 8u) << "the fuzz corpus was not found";
+    ASSERT_GE(seeds, 10u) << "the fuzz corpus was not found";
     // Mutations: flipped bytes and cut tails of every corpus file.
     for (std::size_t s = 0; s < seeds; ++s) {
         for (int n = 0; n < 25; ++n) {
