@@ -151,7 +151,9 @@ void MainActions::build(QMainWindow* w) {
     xyLab = new QLabel(QStringLiteral("X:0000 Y:0000"), mouseBar);
     xyLab->setObjectName(QStringLiteral("XYLab"));
     QPalette red = xyLab->palette();
+    // A toolbar draws its widgets' text in the button text colour.
     red.setColor(QPalette::WindowText, Qt::red);
+    red.setColor(QPalette::ButtonText, Qt::red);
     xyLab->setPalette(red);
     xyLab->setContentsMargins(6, 0, 6, 0);
     xyLab->setMinimumWidth(xyLab->fontMetrics().horizontalAdvance(QStringLiteral("X:00000 Y:00000")) + 12);

@@ -104,6 +104,11 @@ void MainWindow::buildCentre() {
     wb_->setObjectName(QStringLiteral("wb"));
     wb_->setOpenExternalLinks(true);
     wb_->setFrameShape(QFrame::NoFrame);
+    // The window's 11-pixel font is for its controls; pages read better larger.
+    QFont page(QStringLiteral("Arial"));
+    page.setStyleHint(QFont::SansSerif);
+    page.setPixelSize(14);
+    wb_->setFont(page);
     centre_->addWidget(wb_);
     centre_->addWidget(tabs_);
     centre_->setCurrentWidget(wb_);

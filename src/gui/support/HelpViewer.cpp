@@ -15,6 +15,11 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     resize(760, 640);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
+    // Its owner's font is the small one of the window's controls.
+    QFont page(QStringLiteral("Arial"));
+    page.setStyleHint(QFont::SansSerif);
+    page.setPixelSize(14);
+    browser_->setFont(page);
 
     auto button = [this](QStyle::StandardPixmap icon, const QString& tip) {
         auto* b = new QToolButton(this);

@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QTabBar>
 #include <QTextEdit>
@@ -99,7 +100,16 @@ TEST_F(Layout, ToolbarsTheirButtonsAndFirstStates) {
         EXPECT_FALSE(t->isEnabled()) << t->text().toStdString();
     }
     EXPECT_EQ(a.xyLab->objectName(), "XYLab");
-    EXPECT_EQ(a.xyLab->palette().color(QPalette::WindowText), QColor(Qt::red));
+    // Red as drawn, not only as set.
+    w.show();
+    const QImage lab = a.xyLab->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < lab.height(); ++y)
+        for (int x = 0; x < lab.width(); ++x) {
+            const QColor c = lab.pixelColor(x, y);
+            red += c.red() > 150 && c.green() < 100 && c.blue() < 100;
+        }
+    EXPECT_GT(red, 20);
     EXPECT_GE(a.moduleButtons.size(), 12);
 }
 
