@@ -73,3 +73,53 @@ TEST(Smoke, EditorOpensAnExampleUnderXvfb) {
     EXPECT_GT(colours.size(), 16) << "a blank picture";
     EXPECT_LT(commonest, samples * 95 / 100) << "a blank picture";
 }
+
+// What `make install` puts under a prefix is a working editor: the program
+// finds its data below share/quillmap by itself.
+TEST(Smoke, InstalledEditorFindsItsData) {
+    const QString build = QCoreApplication::applicationDirPath() + "/..";
+    const QString cmake = QStandardPaths::findExecutable("cmake");
+    const QString xvfb = QStandardPaths::findExecutable("xvfb-run");
+    ASSERT_FALSE(cmake.isEmpty());
+    ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is missing (scripts/install-deps installs it)";
+    QTemporaryDir tmp;
+    const QString prefix = tmp.filePath("prefix");
+    QProcess install;
+    install.start(cmake, {"--install", build, "--prefix", prefix});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    for (const char* f : {"bin/quillmap", "bin/quillmap-cli", "share/quillmap/Doc/html/Defaut.htm",
+                          "share/quillmap/Doc/help/index.htm", "share/quillmap/Examples/Factorial.alm",
+                          "share/quillmap/Templates/Decision.alm", "share/quillmap/Tutorial",
+                          "share/applications/quillmap.desktop", "share/mime/packages/quillmap.xml",
+                          "share/icons/hicolor/scalable/apps/quillmap.svg"})
+        EXPECT_TRUE(QFileInfo::exists(prefix + "/" + f)) << f;
+
+    // Settings from an earlier run, so no first-use box stands in the way.
+    qm::Settings settings;
+    settings.Reset();
+    QDir().mkpath(tmp.filePath("config/Mirel"));
+    ASSERT_TRUE(qm::WriteSettingsFile(tmp.filePath("config/Mirel/quillmap.cfg").toStdString(), settings));
+    const QString chart = prefix + "/share/quillmap/Templates/Decision.alm";
+    const QString shot = tmp.filePath("shot.png");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    env.remove("QUILLMAP_ROOT");
+    env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
+    env.insert("QUILLMAP_SCREENSHOT", shot);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(tmp.path());
+    p.start(xvfb, {"-a", "-s", "-screen 0 1024x768x24", prefix + "/bin/quillmap", chart});
+    ASSERT_TRUE(p.waitForFinished(90000)) << "the editor did not end";
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains("caption: Quillmap - " + chart + "\n")) << out.toStdString();
+    // The home page path recorded in the settings is the installed one.
+    qm::Settings after;
+    ASSERT_EQ(qm::LoadSettings({tmp.filePath("config/Mirel/quillmap.cfg").toStdString(), ""}, after),
+              qm::SettingsLoad::Loaded);
+    EXPECT_EQ(QString::fromStdString(after.HomePage()),
+              QFileInfo(prefix).canonicalFilePath() + "/share/quillmap/Doc/html/Defaut.htm");
+}
