@@ -3,6 +3,7 @@
 // and ellipses take exclusive right and bottom edges, as raster canvases do.
 // Drawing state (pen, brush, font, origin) lives here; a backend reads it in
 // each primitive.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     Font font;
     // Added to every coordinate given to a primitive.
     Point origin;
+    // When set, nothing is drawn outside it (origin applied, like the primitives):
+    // on screen a module draws on its own surface, which ends at its box.
+    std::optional<Rect> clip;
 
     virtual void line(Point from, Point to) = 0;
     virtual void polyline(const std::vector<Point>& points) = 0;

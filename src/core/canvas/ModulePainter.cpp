@@ -1,5 +1,7 @@
 #include "canvas/ModulePainter.h"
 
+#include <optional>
+
 #include "canvas/Canvas.h"
 #include "canvas/ModuleShapes.h"
 #include "canvas/TitleText.h"
@@ -10,6 +12,20 @@ namespace qm {
 namespace {
 
 bool Monochrome(const TOBox& box) { return box.Background & kBackgroundMonochrome; }
+
+// On screen a module draws on its own surface: nothing of it shows outside its
+// box (a thick outline, a decision's tips at zoom ½). Onto a target it is not cut.
+class OwnSurface {
+public:
+    OwnSurface(Canvas& c, const TFigure& m, bool target) : c_(c), was_(c.clip) {
+        if (!target) c.clip = m.Bounds();
+    }
+    ~OwnSurface() { c_.clip = was_; }
+
+private:
+    Canvas& c_;
+    std::optional<Rect> was_;
+};
 
 Colour TypeFill(const SchemeColours& s, std::uint8_t typ) {
     switch (typ) {
@@ -136,6 +152,7 @@ void PaintModule(const TOBox& box, const TFigure& m, Canvas& c, bool target) {
     const bool mono = Monochrome(box);
     const Colour fontColour = ~box.Color & 0xFFFFFF;
 
+    OwnSurface surface(c, m, target);
     c.font = Font{"Arial", box.Pbx.FontSize, false, fontColour};
     const TextSize title = c.textSize(m.Title);
 
@@ -163,9 +180,13 @@ void PaintModule(const TOBox& box, const TFigure& m, Canvas& c, bool target) {
         const bool pressed = box.ModuleDragging && box.CurrentModule == &m;
         c.pen = Pen{ink, pw};
         if (a && !pressed && box.Owns(a)) {
+            // The connector lies on the chart's drawing surface, between the two modules.
+            const std::optional<Rect> own = c.clip;
+            c.clip.reset();
             c.pen = Pen{ink, 1, PenStyle::Dotted};
             c.line({a->Left + a->Width, a->Top + a->Height / 2}, {m.Left, m.Top + m.Height / 2});
             c.pen = Pen{ink, 1 + (box.Pbx.Bold ? 1 : 0)};
+            c.clip = own;
         }
         const int H = m.Height;
         c.polyline({{x0 + 20, y0 + 1}, {x0 + 1, y0 + 1}, {x0 + 1, y0 + H - 1}, {x0 + 20, y0 + H - 1}});

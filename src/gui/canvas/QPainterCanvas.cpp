@@ -27,7 +27,8 @@ QFont QtFontFor(const Font& font) {
 
 QColor QtColour(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
-QPainterCanvas::QPainterCanvas(QPainter& painter) : p_(painter) {
+QPainterCanvas::QPainterCanvas(QPainter& painter)
+    : p_(painter), callerClips_(painter.hasClipping()), callerClip_(painter.clipRegion()) {
     p_.save();
     p_.setRenderHint(QPainter::Antialiasing, false);
     p_.setRenderHint(QPainter::TextAntialiasing, false);
@@ -35,11 +36,28 @@ QPainterCanvas::QPainterCanvas(QPainter& painter) : p_(painter) {
 
 QPainterCanvas::~QPainterCanvas() { p_.restore(); }
 
-void QPainterCanvas::applyPen(bool withBrush) {
+void QPainterCanvas::applyClip() {
+    std::optional<QRect> want;
+    if (clip) want = QRect(at({clip->left, clip->top}), QSize(clip->width(), clip->height()));
+    if (want == appliedClip_) return;
+    // Back to the painter's own clip first, then within it.
+    if (callerClips_)
+        p_.setClipRegion(callerClip_);
+    else
+        p_.setClipping(false);
+    if (want) p_.setClipRect(*want, callerClips_ ? Qt::IntersectClip : Qt::ReplaceClip);
+    appliedClip_ = want;
+}
+
+void QPainterCanvas::applyPen(bool withBrush, bool outline) {
+    applyClip();
     QPen qpen(QtColour(pen.colour));
     qpen.setWidth(std::max(1, pen.width));
-    qpen.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::SquareCap);
-    qpen.setJoinStyle(pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
+    // Lines end square and meet in square corners: a thick link covers exactly
+    // the pen footprint the link pixels are decided by. Shapes keep round
+    // corners, as thick outlines have on the program's home platform.
+    qpen.setCapStyle(outline && pen.width > 1 ? Qt::RoundCap : Qt::SquareCap);
+    qpen.setJoinStyle(outline && pen.width > 1 ? Qt::RoundJoin : Qt::MiterJoin);
     if (pen.style == PenStyle::Dotted) qpen.setDashPattern({1.0, 2.0});
     p_.setPen(qpen);
     if (withBrush && brush.solid)
@@ -59,13 +77,13 @@ QRect QPainterCanvas::outline(const Rect& r) const {
 }
 
 void QPainterCanvas::line(Point from, Point to) {
-    applyPen(false);
+    applyPen(false, false);
     p_.drawLine(at(from), at(to));
 }
 
 void QPainterCanvas::polyline(const std::vector<Point>& points) {
     if (points.empty()) return;
-    applyPen(false);
+    applyPen(false, false);
     QPolygon poly;
     poly.reserve(static_cast<int>(points.size()));
     for (const Point& pt : points) poly << at(pt);
@@ -74,7 +92,7 @@ void QPainterCanvas::polyline(const std::vector<Point>& points) {
 
 void QPainterCanvas::polygon(const std::vector<Point>& points) {
     if (points.empty()) return;
-    applyPen(true);
+    applyPen(true, true);
     QPolygon poly;
     poly.reserve(static_cast<int>(points.size()));
     for (const Point& pt : points) poly << at(pt);
@@ -83,13 +101,13 @@ void QPainterCanvas::polygon(const std::vector<Point>& points) {
 
 void QPainterCanvas::rectangle(const Rect& r) {
     if (r.width() < 1 || r.height() < 1) return;
-    applyPen(true);
+    applyPen(true, true);
     p_.drawRect(outline(r));
 }
 
 void QPainterCanvas::roundRect(const Rect& r, int ellipseW, int ellipseH) {
     if (r.width() < 1 || r.height() < 1) return;
-    applyPen(true);
+    applyPen(true, true);
     const QRect o = outline(r);
     const double rx = std::min(ellipseW / 2.0, o.width() / 2.0);
     const double ry = std::min(ellipseH / 2.0, o.height() / 2.0);
@@ -98,13 +116,13 @@ void QPainterCanvas::roundRect(const Rect& r, int ellipseW, int ellipseH) {
 
 void QPainterCanvas::ellipse(const Rect& r) {
     if (r.width() < 1 || r.height() < 1) return;
-    applyPen(true);
+    applyPen(true, true);
     p_.drawEllipse(outline(r));
 }
 
 void QPainterCanvas::arc(const Rect& r, Point start, Point end) {
     if (r.width() < 1 || r.height() < 1) return;
-    applyPen(false);
+    applyPen(false, true);
     const double cx = (r.left + r.right) / 2.0;
     const double cy = (r.top + r.bottom) / 2.0;
     // Angles counter-clockwise from the x axis, with y growing downwards.
@@ -117,6 +135,7 @@ void QPainterCanvas::arc(const Rect& r, Point start, Point end) {
 
 void QPainterCanvas::fillRect(const Rect& r) {
     if (r.width() < 1 || r.height() < 1) return;
+    applyClip();
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p_.fillRect(QRect(at({r.left, r.top}), QSize(r.width(), r.height())), QtColour(brush.colour));
 }
@@ -126,6 +145,7 @@ void QPainterCanvas::text(Point pos, const std::string& line) {
     const QString s = FromCp(line);
     const QFontMetrics fm(f, p_.device());
     const QPoint topLeft = at(pos);
+    applyClip();
     p_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (brush.solid)
         p_.fillRect(QRect(topLeft, QSize(fm.horizontalAdvance(s), fm.height())), QtColour(brush.colour));

@@ -3,7 +3,9 @@
 // SVG, a PDF or a printer page. Aliasing stays off so lines are crisp.
 #include <QFont>
 #include <QPainter>
+#include <QRegion>
 #include <QString>
+#include <optional>
 
 #include "canvas/Canvas.h"
 
@@ -37,11 +39,16 @@ public:
     TextSize textSize(const std::string& line) override;
 
 private:
-    void applyPen(bool withBrush);
+    // outline: the pen draws the edge of a shape, not a line.
+    void applyPen(bool withBrush, bool outline);
+    void applyClip();
     QPoint at(Point p) const { return {p.x + origin.x, p.y + origin.y}; }
     QRect outline(const Rect& r) const;
 
     QPainter& p_;
+    bool callerClips_;
+    QRegion callerClip_;
+    std::optional<QRect> appliedClip_;  // what the painter clips to now
 };
 
 }  // namespace qm

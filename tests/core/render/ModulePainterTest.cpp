@@ -389,6 +389,10 @@ TEST(ModulePainter, AnnotationConnectorBracketAndText) {
     EXPECT_EQ(p.c.ops[1].points, (Pts{{120, 51}, {101, 51}, {101, 69}, {120, 69}}));
     EXPECT_EQ(p.c.ops[1].pen.style, PenStyle::Solid);
     EXPECT_EQ(p.c.ops[2].points[0], (Point{105, 55}));
+    // On screen the module is cut to its box, but its connector lies on the page.
+    EXPECT_FALSE(p.c.ops[0].clip);
+    EXPECT_EQ(p.c.ops[1].clip, a->Bounds());
+    EXPECT_EQ(p.c.ops[2].clip, a->Bounds());
     // Monochrome: foreground ink; pressed: no connector.
     p.box->Background |= kBackgroundMonochrome;
     p.box->ModuleDragging = true;
@@ -396,6 +400,29 @@ TEST(ModulePainter, AnnotationConnectorBracketAndText) {
     p.Paint(a);
     ASSERT_EQ(p.c.ops.size(), 2u);
     EXPECT_EQ(p.c.ops[0].pen.colour, 0u);
+}
+
+TEST(ModulePainter, OnScreenAModuleDrawsOnlyWithinItsBox) {
+    // A thick decision outline reaches past its box; on screen the module's own
+    // surface ends there, onto a target nothing is cut. Shadows are never cut.
+    for (int zoom : {0, 2, 3}) {
+        Painted p;
+        p.box->Background |= kBackgroundShadows;
+        TFigure* m = p.Module(TypDecision, 0, zoom);
+        m->Title = "Why";
+        for (bool target : {false, true}) {
+            p.Paint(m, target);
+            ASSERT_GT(p.c.ops.size(), 3u);
+            EXPECT_FALSE(p.c.ops[0].clip) << "the shadow";
+            for (std::size_t i = 1; i < p.c.ops.size(); ++i) {
+                if (target)
+                    EXPECT_FALSE(p.c.ops[i].clip) << zoom << " op " << i;
+                else
+                    EXPECT_EQ(p.c.ops[i].clip, m->Bounds()) << zoom << " op " << i;
+            }
+            EXPECT_FALSE(p.c.clip) << "the canvas is left without a clip";
+        }
+    }
 }
 
 }  // namespace

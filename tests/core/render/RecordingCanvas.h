@@ -2,6 +2,7 @@
 // A Canvas that records every primitive with the drawing state it was given,
 // in absolute coordinates (origin applied). Text is measured like the
 // headless program measures it.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct Drawn {
     Pen pen;
     Brush brush;
     Font font;
+    std::optional<Rect> clip;  // origin applied
 };
 
 class RecordingCanvas : public Canvas {
@@ -65,7 +67,9 @@ private:
             p.y += origin.y;
         }
         r = {r.left + origin.x, r.top + origin.y, r.right + origin.x, r.bottom + origin.y};
-        ops.push_back({op, std::move(pts), r, 0, 0, {}, pen, brush, font});
+        std::optional<Rect> cut = clip;
+        if (cut) *cut = {cut->left + origin.x, cut->top + origin.y, cut->right + origin.x, cut->bottom + origin.y};
+        ops.push_back({op, std::move(pts), r, 0, 0, {}, pen, brush, font, cut});
     }
 };
 
