@@ -79,6 +79,35 @@ TEST(SetZoom, SilentCheckAfterZoomingIn) {
     ASSERT_EQ(f.dialogs.messages().size(), 1u);
 }
 
+TEST(SetZoom, SilentCheckOnlyDownToZoomOneAndNotOntoATarget) {
+    // A link of a single point and an upstream entry with no arrow behind it:
+    // what the check repairs, without a word.
+    struct Case {
+        int from, to;
+        bool target;
+        bool checked;
+    } cases[] = {
+        {3, 2, false, true}, {2, 1, false, true}, {2, 0, false, true}, {4, 2, false, true},
+        {2, 3, false, false}, {2, 4, false, false}, {4, 5, false, false}, {2, 1, true, false},
+    };
+    for (const Case& k : cases) {
+        ChartFixture f;
+        f.box->Zoom = static_cast<std::uint8_t>(k.from);
+        TFigure* a = f.Add(TypSequence, 40, 40, "A");
+        TFigure* b = f.Add(TypSequence, 40, 120, "B");
+        a->EnsureLink(0).Append(60, 60);
+        b->AddUpStream(a);  // a's only link leads nowhere
+        f.box->Pbx.RenderingToTarget = k.target;
+        int repaints = 0;
+        f.box->onRepaint = [&] { ++repaints; };
+        ASSERT_TRUE(SetZoom(*f.box, k.to));
+        EXPECT_EQ(a->Link[0] == nullptr, k.checked) << k.from << "->" << k.to << " target " << k.target;
+        EXPECT_EQ(b->UpStream.Count() == 0, k.checked) << k.from << "->" << k.to;
+        EXPECT_TRUE(f.dialogs.messages().empty()) << f.dialogs.messages().front();
+        EXPECT_GE(repaints, 1);  // by the check or for the new zoom
+    }
+}
+
 TEST(SetZoom, InAndOutStayWithinRange) {
     ChartFixture f;
     f.box->Zoom = 0;
