@@ -25,6 +25,7 @@
 #include "shell/ChartTabs.h"
 #include "shell/Cursors.h"
 #include "shell/FileCommands.h"
+#include "shell/ImageCopyCommand.h"
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TextFileWindow.h"
@@ -71,6 +72,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     buildCentre();
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
+    new ImageCopyCommand(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
