@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -181,4 +182,41 @@ TEST(QtDialogs, StringAndTextGoThroughWindows1252) {
     });
     EXPECT_TRUE(d.chooseString("t", value, 0, false, 0));
     EXPECT_EQ(value, "na\xEFve");
+}
+
+TEST(StringChoice, PlacedNearTheActiveWindowAndBroughtBackEverySecond) {
+    QWidget owner;
+    owner.setGeometry(200, 150, 500, 400);
+    owner.show();
+    QApplication::setActiveWindow(&owner);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    const QRect f = owner.frameGeometry();
+
+    StringChoiceDialog d;
+    QString value = "x";
+    QPoint placed;
+    QWidget* activeBetween = nullptr;
+    QWidget* activeAfter = nullptr;
+    QTimer::singleShot(0, [&] { placed = d.pos(); });
+    QTimer::singleShot(200, [&] { owner.activateWindow(); });  // another window takes the front
+    QTimer::singleShot(400, [&] { activeBetween = QApplication::activeWindow(); });
+    QTimer::singleShot(1300, [&] {
+        activeAfter = QApplication::activeWindow();
+        d.cancelButton()->click();
+    });
+    EXPECT_FALSE(d.Go("Near", value, 0, true, 0));
+    EXPECT_EQ(placed, QPoint(f.left() + 50, f.top() + f.height() - owner.height()));
+    EXPECT_EQ(activeBetween, &owner);
+    EXPECT_EQ(activeAfter, &d);
+
+    // Not near: centred on the screen.
+    QTimer::singleShot(0, [&] {
+        placed = d.frameGeometry().center();
+        d.cancelButton()->click();
+    });
+    d.Go("Centred", value, 0, false, 0);
+    const QPoint centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    // Within the frame's border: the window is placed before its frame is known.
+    EXPECT_LE(std::abs(placed.x() - centre.x()), 3);
+    EXPECT_LE(std::abs(placed.y() - centre.y()), 3);
 }

@@ -66,11 +66,23 @@ TEST_F(Files, FormatAndMissingFiles) {
     EXPECT_EQ(Messages().back(), ("File \" " + tmp.filePath("gone.alm") + " \" Not found.").toStdString());
     EXPECT_EQ(w.tabCount(), 0);
 
-    // A file that is not a chart: the reader's message, and no empty tab left behind.
-    Write(tmp.filePath("bad.alt"), QByteArray("[Module0]\r\nLook=1\r\n") + QByteArray(10, '\0'));
-    Write(tmp.filePath("bad.alm"), QByteArray(3, 'x'));
-    w.files().ChargeSource(tmp.filePath("bad.alm"), false);
-    EXPECT_EQ(w.tabCount() == 0, w.current() == nullptr);
+    // A chart that cannot be read (here a folder): the reader's message, and no empty tab left behind.
+    QDir().mkpath(tmp.filePath("bad.alm"));
+    dialogs.shown.clear();
+    EXPECT_FALSE(w.files().ChargeSource(tmp.filePath("bad.alm"), false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Cannot read the flowchart \"" + tmp.filePath("bad.alm").toStdString() + "\"", 0), 0u);
+    EXPECT_EQ(w.tabCount(), 0);  // a later save cannot write an empty chart over the file
+    EXPECT_EQ(w.current(), nullptr);
+    EXPECT_EQ(w.windowTitle(), "Quillmap");
+
+    // With a chart open, the failed one leaves it current.
+    const QString good = Chart(tmp.filePath("Good.alm"));
+    ASSERT_TRUE(w.files().ChargeSource(good, false));
+    EXPECT_FALSE(w.files().ChargeSource(tmp.filePath("bad.alm"), false));
+    EXPECT_EQ(Captions(), QStringList({"Good"}));
+    EXPECT_EQ(w.current(), &Tabs()->chartTab(0)->Box());
+    EXPECT_EQ(w.windowTitle(), "Quillmap - " + good);
 }
 
 TEST_F(Files, OpenDialogStartsInTheTutorialAndRemembersTheFolder) {

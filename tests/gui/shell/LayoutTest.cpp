@@ -1,4 +1,7 @@
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
@@ -125,4 +128,22 @@ TEST_F(Layout, WindowFontAndDirectEditor) {
     EXPECT_EQ(w.tabs()->objectName(), "_Classeur");
     EXPECT_TRUE(w.tabs()->tabsClosable());
     EXPECT_TRUE(w.tabs()->tabBar()->toolTip().isEmpty());
+}
+
+TEST_F(Layout, ToolTipsFollowTheHintsOption) {
+    for (const bool hints : {true, false}) {
+        SCOPED_TRACE(hints);
+        Settings s = Defaults();
+        s.setHints(hints);
+        WriteSettings(s);
+        MainWindow& w = StartReady();
+        w.show();
+        QToolTip::hideText();
+        QWidget* button = w.actions().filesBar->widgetForAction(w.actions().newChart);
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), button->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(button, &help);
+        EXPECT_EQ(QToolTip::text(), hints ? QString("New chart") : QString());
+        QToolTip::hideText();
+        window.reset();
+    }
 }
