@@ -220,3 +220,32 @@ TEST(StringChoice, PlacedNearTheActiveWindowAndBroughtBackEverySecond) {
     EXPECT_LE(std::abs(placed.x() - centre.x()), 3);
     EXPECT_LE(std::abs(placed.y() - centre.y()), 3);
 }
+
+TEST(TimedMessage, ShownForItsDurationWhileEventsGoOnThenHidden) {
+    QWidget owner;
+    owner.setGeometry(100, 100, 600, 400);
+    owner.show();
+    TimedMessage t(&owner);
+    bool shownMeanwhile = false;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        shownMeanwhile = shownMeanwhile || t.isVisible();
+    });
+    tick.start(50);
+    QElapsedTimer clock;
+    clock.start();
+    t.Go(300, "File saved", "Please wait");
+    EXPECT_GE(clock.elapsed(), 290);
+    EXPECT_GE(ticks, 2);  // the program kept handling its events
+    EXPECT_TRUE(shownMeanwhile);
+    EXPECT_FALSE(t.isVisible());
+    EXPECT_EQ(t.frameGeometry().center(), owner.frameGeometry().center());
+    EXPECT_NEAR(t.windowOpacity(), 180.0 / 255.0, 0.01);
+
+    clock.restart();
+    t.Go(0, "Quick", "B");  // no wait at all
+    EXPECT_LT(clock.elapsed(), 250);
+    EXPECT_FALSE(t.isVisible());
+}

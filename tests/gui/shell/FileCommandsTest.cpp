@@ -309,6 +309,22 @@ TEST_F(Files, SaveAsRefusedOverwriteStillRenamesTheTab) {
     EXPECT_EQ(ActivePath(), b);
 }
 
+TEST_F(Files, SaveAsRefusesReadOnlyFiles) {
+    const QString a = Chart(tmp.filePath("A.alm"), "A");
+    const QString locked = Chart(tmp.filePath("Locked.alm"), "L");
+    SetAttributes(locked, AttrReadOnly);
+    const QByteArray before = ReadAll(locked);
+    MainWindow& w = StartReady({a});
+    savePicks << locked << tmp.filePath("Free");
+    EXPECT_TRUE(w.files().SaveAs());
+    EXPECT_EQ(Messages(), std::vector<std::string>({"\"Locked.alm\" is read-only.\rChoose another name."}));
+    EXPECT_EQ(dialogs.shown[0].kind, MsgWarning);
+    EXPECT_EQ(ReadAll(locked), before);
+    EXPECT_EQ(ActivePath(), tmp.filePath("Free.alm"));
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath("Free.alm")));
+    SetAttributes(locked, AttrArchive);
+}
+
 TEST_F(Files, AccentsAreTakenOutOfTheName) {
     const QString chart = Chart(tmp.filePath("plain.alm"));
     MainWindow& w = StartReady({chart});
