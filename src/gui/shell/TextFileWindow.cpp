@@ -62,6 +62,15 @@ void TextFileWindow::buildMenus() {
 void TextFileWindow::Go(const QString& path, const QString* text, bool modal) {
     setWindowTitle(path);
     path_ = path;
+    if (!placed_) {
+        // Centred the first time; after that it stays where the user put it.
+        if (QScreen* s = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+        placed_ = true;
+    }
     if (text) {
         show();
         QString t = *text;

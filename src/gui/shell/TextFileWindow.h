@@ -55,6 +55,7 @@ private:
     QAction* save_ = nullptr;
     QAction* undo_ = nullptr;
     QAction* copy_ = nullptr;
+    bool placed_ = false;
 };
 
 }  // namespace qm

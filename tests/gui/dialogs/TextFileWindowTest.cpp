@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScreen>
 #include <QTest>
 
 #include "FakeDialogs.h"
@@ -133,5 +134,21 @@ TEST(IniLexer, StylesAndSectionFolding) {
     EXPECT_TRUE(lexer.defaultFont(2).bold());
     EXPECT_EQ(lexer.defaultPaper(2), QColor(238, 238, 238));
     EXPECT_EQ(lexer.defaultColor(5), QColor(0, 0, 128));
+    w.editor()->setModified(false);
+}
+
+TEST(TextFileWindow, CentredAcrossAndAsHighAsTheScreen) {
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString text = "[a]\r\nx=1\r\n";
+    w.Go("/nowhere/a.alt", &text, false);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const QRect screen = w.screen()->availableGeometry();
+    const QRect f = w.frameGeometry();
+    EXPECT_LE(std::abs(f.center().x() - screen.center().x()), 3);
+    EXPECT_EQ(f.top(), screen.top());
+    EXPECT_EQ(f.height(), screen.height() - 2);
     w.editor()->setModified(false);
 }
