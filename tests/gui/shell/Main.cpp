@@ -1,1 +1,11 @@
-#include "GuiTestMain.h"
+// The shell's tests run inside the program's own application object, so its
+// error handler is the one at work.
+#include <gtest/gtest.h>
+
+#include "shell/Application.h"
+
+int main(int argc, char** argv) {
+    qm::Application app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -175,3 +175,29 @@ TEST(RootFolder, ParentOfTheProgramFolderUnlessOverridden) {
     EXPECT_EQ(FindRootFolder(dir.filePath("X/Bin")), dir.filePath("elsewhere") + "/");
     qunsetenv("QUILLMAP_ROOT");
 }
+
+namespace {
+// An object whose event handling fails the way a command can.
+struct Failing : QObject {
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("Disk full");
+        return QObject::event(e);
+    }
+};
+}  // namespace
+
+TEST(ErrorHandler, AnErrorNoCommandHandlesIsShownAndTheProgramGoesOn) {
+    auto* app = dynamic_cast<Application*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    FakeDialogs d;
+    app->setDialogs(&d);
+    Failing f;
+    QEvent e(QEvent::User);
+    EXPECT_FALSE(QCoreApplication::sendEvent(&f, &e));
+    QCoreApplication::postEvent(&f, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    app->setDialogs(nullptr);
+    ASSERT_EQ(d.messages().size(), 2u);
+    EXPECT_EQ(d.messages()[0], std::string(kErrorHeading) + "\r\rDisk full");
+    EXPECT_EQ(d.shown[0].kind, MsgWarning);
+}
