@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -43,6 +44,8 @@ struct ShellFixture : ::testing::Test {
         QDir().mkpath(root + "Tutorial");
         QDir().mkpath(tmp.filePath("user"));
         qputenv("XDG_CONFIG_HOME", tmp.filePath("config").toUtf8());
+        // Qt settles the settings folder once per process: start each test with no toolbar layout.
+        QSettings(QStringLiteral("Vexo"), QStringLiteral("Quillsuite")).remove(QStringLiteral("Toolbars"));
         paths = {tmp.filePath("user/quillmap.cfg").toStdString(), (root + "quillmap.cfg").toStdString()};
     }
     void TearDown() override {

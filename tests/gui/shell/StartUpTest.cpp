@@ -160,6 +160,14 @@ TEST_F(StartUp, ToolbarLayoutIsKeptAcrossRuns) {
     window.reset();
     MainWindow& w2 = StartReady();
     EXPECT_EQ(w2.toolBarArea(w2.actions().chartBar), Qt::BottomToolBarArea);
+
+    // Quit does not save it.
+    w2.addToolBar(Qt::RightToolBarArea, w2.actions().chartBar);
+    w2.files().Quit();
+    w2.close();
+    window.reset();
+    MainWindow& w3 = StartReady();
+    EXPECT_EQ(w3.toolBarArea(w3.actions().chartBar), Qt::BottomToolBarArea);
 }
 
 TEST(RootFolder, ParentOfTheProgramFolderUnlessOverridden) {
