@@ -9,6 +9,7 @@
 #include "canvas/Pictures.h"
 #include "canvas/SetZoom.h"
 #include "canvas/TextMeasure.h"
+#include "support/Cp1252.h"
 
 namespace qm::cli {
 
@@ -27,6 +28,21 @@ void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) 
         std::fprintf(stderr, "quillmap-cli: Qt: %s\n", message.toLocal8Bit().constData());
         std::abort();
     }
+}
+
+// A message box's text on one line of the terminal: its line breaks become
+// single spaces, its Windows-1252 bytes UTF-8.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : Cp1252ToUtf8(text)) {
+        if (c == '\r' || c == '\n') {
+            if (!out.empty() && out.back() != ' ') out += ' ';
+        } else {
+            out += c;
+        }
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
 // A GUI application on the offscreen platform unless the caller chose one.
@@ -96,7 +112,7 @@ int RunRender(const Args& args) {
         ReportError(files[1], error);
         return kFailed;
     }
-    for (const auto& m : s.dialogs.messages) ReportError(files[0], "warning: " + m.text);
+    for (const auto& m : s.dialogs.messages) ReportError(files[0], "warning: " + OneLine(m.text));
     return kOk;
 }
 

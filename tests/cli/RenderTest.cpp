@@ -78,6 +78,22 @@ TEST(CliRender, EveryFormatAndOption) {
     EXPECT_EQ(ReadFile(dir + "/again.png"), ReadFile(dir + "/a.png"));
 }
 
+TEST(CliRender, WarningsOfTheDrawingAreOneLineEach) {
+    // A link stopped by an impossible coordinate: the picture is made, the
+    // link check's warning follows on one line.
+    std::string dir = ScratchDir("render_warning");
+    WriteFile(dir + "/Bad.alt",
+              "[General]\r\nZoom=2\r\n[Module0]\r\nLook=1\r\nLink0_PointsNumber=6\r\n"
+              "Link0_Points=68 58 68 80 68 3\r\nLink0_Head=4\r\nDownStream0=1\r\nLeft=20\r\nTop=20\r\n"
+              "Type=1\r\nTitle=A\r\n[Module1]\r\nLook=1\r\nUpStream=0\r\nLeft=20\r\nTop=120\r\nType=1\r\n"
+              "Title=B\r\n");
+    CliResult r = RunCli({"render", dir + "/Bad.alt", dir + "/bad.png"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "quillmap-cli: " + dir + "/Bad.alt: warning: Bad coordinate : Y = 3 for point 1/6 of "
+                     "downstream link 0 of \"A\". This link must be erased.\n");
+    EXPECT_EQ(ReadFile(dir + "/bad.png").compare(0, 4, "\x89PNG"), 0);
+}
+
 TEST(CliRender, ErrorsAreOneLineAndLeaveNoOutput) {
     // Without a runtime folder Qt notes it on stderr: the command must not pass that on.
     unsetenv("XDG_RUNTIME_DIR");
