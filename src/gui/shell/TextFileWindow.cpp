@@ -38,6 +38,12 @@ TextFileWindow::TextFileWindow(Dialogs& dialogs, QWidget* parent)
     buildMenus();
     connect(editor_, &QsciScintilla::textChanged, this, [this] { save_->setEnabled(true); });
     resize(720, 600);
+    pickOpenFile = [this](const QString& start, const QString& filter) {
+        return QFileDialog::getOpenFileName(this, QString(), start, filter);
+    };
+    pickSaveFile = [this](const QString& proposed, const QString& filter) {
+        return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
+    };
 }
 
 void TextFileWindow::buildMenus() {
@@ -136,8 +142,7 @@ void TextFileWindow::save() {
 }
 
 void TextFileWindow::openFile() {
-    const QString file = QFileDialog::getOpenFileName(this, QString(), QFileInfo(path_).path(),
-                                                      QStringLiteral("Tous fichiers (*)"));
+    const QString file = pickOpenFile(QFileInfo(path_).path(), QStringLiteral("Tous fichiers (*)"));
     if (file.isEmpty()) return;
     if (load(file)) {
         path_ = file;
@@ -147,10 +152,10 @@ void TextFileWindow::openFile() {
 }
 
 void TextFileWindow::saveAs() {
-    const QString file = QFileDialog::getSaveFileName(
-        this, QString(), path_, QStringLiteral("Fichiers INI, ALT (*.ini *.alt *.Ini *.Alt);;Tous fichiers (*)"));
-    if (file.isEmpty()) return;
-    if (writeTo(file)) editor_->setModified(false);
+    const QString file =
+        pickSaveFile(path_, QStringLiteral("Fichiers INI, ALT (*.ini *.alt *.Ini *.Alt);;Tous fichiers (*)"));
+    // A copy elsewhere: the window's own file is still unsaved.
+    if (!file.isEmpty()) writeTo(file);
 }
 
 void TextFileWindow::print() {

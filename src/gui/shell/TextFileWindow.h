@@ -2,6 +2,7 @@
 // The text file window: a small editor for INI-like text (exported charts),
 // with its own File and Edit menus, coloured printing and a save question.
 #include <QMainWindow>
+#include <functional>
 
 #include "support/Dialogs.h"
 
@@ -29,9 +30,17 @@ public:
     QAction* undoAction() const { return undo_; }
     QAction* copyAction() const { return copy_; }
 
+    // The file dialogs, replaceable for tests: each returns "" when cancelled.
+    std::function<QString(const QString& start, const QString& filter)> pickOpenFile;
+    std::function<QString(const QString& proposed, const QString& filter)> pickSaveFile;
+
     // Writes the editor's text (Windows-1252, CR LF) to a file; false after telling the user.
     bool writeTo(const QString& path);
     void save();
+    // "&Open": loads another file, whose path is remembered; the caption stays.
+    void openFile();
+    // "S&ave as": writes a copy; the remembered path and the modified state stay.
+    void saveAs();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,8 +50,6 @@ protected:
 private:
     void buildMenus();
     bool load(const QString& path);
-    void openFile();
-    void saveAs();
     void print();
     void updateEditActions();
     void fitScreenHeight();

@@ -152,3 +152,48 @@ TEST(TextFileWindow, CentredAcrossAndAsHighAsTheScreen) {
     EXPECT_EQ(f.height(), screen.height() - 2);
     w.editor()->setModified(false);
 }
+
+TEST(TextFileWindow, OpenLoadsAnotherFileAndSaveAsWritesACopy) {
+    QTemporaryDir dir;
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString first = dir.filePath("first.alt");
+    const QString text = "[General]\r\nZoom=2\r\n";
+    w.Go(first, &text, false);
+
+    QString proposed, filter;
+    w.pickSaveFile = [&](const QString& p, const QString& f) {
+        proposed = p;
+        filter = f;
+        return dir.filePath("copy.ini");
+    };
+    w.saveAs();
+    EXPECT_EQ(proposed, first);  // its folder and its name
+    EXPECT_EQ(filter, "Fichiers INI, ALT (*.ini *.alt *.Ini *.Alt);;Tous fichiers (*)");
+    EXPECT_EQ(ReadAll(dir.filePath("copy.ini")), QByteArray("[General]\r\nZoom=2\r\n"));
+    EXPECT_EQ(w.path(), first);
+    EXPECT_TRUE(w.editor()->isModified());  // its own file is not written yet
+
+    QFile other(dir.filePath("other.ini"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[Other]\r\nx=1\r\n");
+    other.close();
+    QString start;
+    w.pickOpenFile = [&](const QString& s, const QString& f) {
+        start = s;
+        filter = f;
+        return dir.filePath("other.ini");
+    };
+    w.openFile();
+    EXPECT_EQ(start, dir.path());
+    EXPECT_EQ(filter, "Tous fichiers (*)");
+    EXPECT_EQ(w.path(), dir.filePath("other.ini"));
+    EXPECT_EQ(w.windowTitle(), first);  // the caption stays
+    EXPECT_TRUE(w.editor()->text().startsWith("[Other]"));
+    EXPECT_FALSE(w.editor()->isModified());
+
+    // Cancelled dialogs change nothing.
+    w.pickOpenFile = [](const QString&, const QString&) { return QString(); };
+    w.openFile();
+    EXPECT_EQ(w.path(), dir.filePath("other.ini"));
+}
