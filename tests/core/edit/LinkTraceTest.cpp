@@ -102,7 +102,9 @@ TEST(AutoLink, WhichOutputAndWhen) {
         if (!c.links) continue;
         EXPECT_EQ(p->DownStream[c.output], m);
         EXPECT_NE(p->Link[c.output], nullptr);
-        if (c.p == TypDecision) EXPECT_EQ((p->Gauche & kGaucheLeft) != 0, c.left);
+        if (c.p == TypDecision) {
+            EXPECT_EQ((p->Gauche & kGaucheLeft) != 0, c.left);
+        }
     }
 }
 
