@@ -95,6 +95,7 @@ TEST(Smoke, InstalledEditorFindsItsData) {
                           "share/applications/quillmap.desktop", "share/mime/packages/quillmap.xml",
                           "share/icons/hicolor/scalable/apps/quillmap.svg"})
         EXPECT_TRUE(QFileInfo::exists(prefix + "/" + f)) << f;
+    EXPECT_FALSE(QFileInfo(prefix + "/share/quillmap/Examples/Factorial.alm").permissions() & QFile::WriteOwner);
 
     // Settings from an earlier run, so no first-use box stands in the way.
     qm::Settings settings;
