@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include "ChartFixture.h"
+#include "canvas/ChartPaint.h"
 #include "canvas/ImageCopy.h"
 #include "canvas/Pictures.h"
 #include "canvas/QPainterCanvas.h"
@@ -91,6 +93,65 @@ TEST(Raster, LinksShowOverTheShadowOfTheirModule) {
     EXPECT_EQ(Raster::At(img, 160, 84), 0xDDDDDDu);
     // The picture is still the bounds grown by 5: the shadow of B is cut.
     EXPECT_EQ(img.size(), QSize(106, 210));
+}
+
+// The screen paint: the page frame, and the grid under a pressed module or
+// over a selection drag, ANDed with the page on the white scheme.
+QImage Screen(TOBox& box) {
+    QImage img(300, 280, QImage::Format_RGB32);
+    img.fill(Qt::magenta);
+    QPainter p(&img);
+    PaintChartOnPainter(p, box);
+    return img;
+}
+
+// The pixels of a grid row inside module A (x 110..189) that are not the fill.
+std::vector<QRgb> GridDotsInA(const QImage& img, int y, QRgb fill) {
+    std::vector<QRgb> dots;
+    for (int x = 110; x < 190; ++x)
+        if ((img.pixel(x, y) & 0xFFFFFF) != fill) dots.push_back(img.pixel(x, y) & 0xFFFFFF);
+    return dots;
+}
+
+TEST(Raster, ScreenGridAndPageFrame) {
+    const QRgb seqFill = 0xFFFFE0;
+    Raster r;
+    QImage img = Screen(*r.box);
+    const QRgb blue = QtColour(r.box->colours().BlueColour).rgb() & 0xFFFFFF;
+    EXPECT_EQ(img.pixel(0, 150) & 0xFFFFFF, blue);  // the page's left edge at zoom 1
+    EXPECT_EQ(img.pixel(150, 0) & 0xFFFFFF, blue);
+    EXPECT_EQ(img.pixel(33, 150) & 0xFFFFFF, kWhite);  // no grid while nothing moves
+    EXPECT_TRUE(GridDotsInA(img, 49, seqFill).empty());
+
+    // Under a pressed module the grid lies below the modules.
+    r.box->ModuleDragging = true;
+    img = Screen(*r.box);
+    int dots = 0;
+    for (int y = 100; y < 180; ++y) dots += (img.pixel(33, y) & 0xFFFFFF) == 0xDFDFDF;
+    EXPECT_GT(dots, 20);  // dotted, in the box colour XOR the grid colour
+    EXPECT_LT(dots, 60);
+    EXPECT_TRUE(GridDotsInA(img, 49, seqFill).empty());
+
+    // Over a selection drag it crosses the modules, ANDed with their fill.
+    r.box->ModuleDragging = false;
+    r.box->Pbx.SelectionDrag = true;
+    img = Screen(*r.box);
+    std::vector<QRgb> in = GridDotsInA(img, 49, seqFill);
+    EXPECT_GT(in.size(), 20u);
+    for (QRgb c : in) EXPECT_EQ(c, seqFill & 0xDFDFDF);
+
+    // On the black scheme the pen is copied, not ANDed.
+    r.box->SetScheme(true);
+    const QRgb blackFill = QtColour(r.box->colours().SequenceFill).rgb() & 0xFFFFFF;
+    img = Screen(*r.box);
+    in = GridDotsInA(img, 49, blackFill);
+    EXPECT_GT(in.size(), 20u);
+    for (QRgb c : in) EXPECT_EQ(c, 0x202020u);
+
+    // None in monochrome drawing.
+    r.box->SetScheme(false);
+    r.box->Background |= kBackgroundMonochrome;
+    EXPECT_TRUE(GridDotsInA(Screen(*r.box), 49, kWhite).empty());
 }
 
 TEST(Raster, TitleIsDrawnInTheModule) {
