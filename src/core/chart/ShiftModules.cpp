@@ -14,12 +14,17 @@ bool ShiftModules(TOBox& box, int dx, int dy) {
     for (const auto& m : box.Modules())
         if (!any || box.IsSelected(*m)) moved.push_back(m.get());
 
-    // The bounds mix page positions with the zoom-0 module size on purpose:
-    // a generous test that keeps a moved module clear of the page's far edges.
+    // Positions are page pixels at the current zoom, so the page extent and the
+    // module size are taken at that zoom too (as the chart check's page test
+    // does): zoom-0 lengths would let a module go up to four times beyond the
+    // page at the usual zoom, where the next check drags it back to the corner.
     const int margin = box.Zoom <= 1 ? 5 : 0;
+    const int shift = box.Zoom - box.Pbx.PrintShift;
+    auto zoomed = [shift](int v) { return shift >= 0 ? v >> shift : v << -shift; };
+    const int right = zoomed(box.PageWidth) - margin;
+    const int bottom = zoomed(box.PageHeight) - margin;
     auto fits = [&](int x, int y) {
-        return x >= margin && x + box.ModuleWidth <= box.PageWidth - margin && y >= margin &&
-               y + box.ModuleHeight + box.ModuleHeight / 2 <= box.PageHeight - margin;
+        return x >= margin && x + box.ModuleW() <= right && y >= margin && y + box.DecisionH() <= bottom;
     };
     for (TFigure* m : moved) {
         if (!fits(m->Left + dx, m->Top + dy)) return false;

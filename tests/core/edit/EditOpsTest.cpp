@@ -302,10 +302,12 @@ TEST(PlaceBelow, MovesUnderAndLinks) {
 
 TEST(ShiftModules, AllOrNothingWithinThePage) {
     struct Case { int zoom; int left; int dx; bool moves; };
-    // Margin 5 at zooms 0 and 1, none above.
+    // Margin 5 at zooms 0 and 1, none above. The page (9900 wide at zoom 0) and
+    // the module (384 wide at zoom 0) are measured at the chart's zoom.
     for (Case c : {Case{1, 10, -13, false}, Case{1, 10, -5, true}, Case{2, 10, -10, true},
-                   Case{2, 10, -11, false}, Case{2, 9900 - 384 - 10, 10, true},
-                   Case{2, 9900 - 384 - 10, 11, false}}) {
+                   Case{2, 10, -11, false}, Case{2, 2475 - 96 - 10, 10, true},
+                   Case{2, 2475 - 96 - 10, 11, false}, Case{0, 9900 - 5 - 384 - 10, 10, true},
+                   Case{0, 9900 - 5 - 384 - 10, 11, false}, Case{1, 4950 - 5 - 192 - 10, 11, false}}) {
         SCOPED_TRACE(c.left + c.dx);
         EditFixture f;
         f.box->Zoom = static_cast<std::uint8_t>(c.zoom);
@@ -315,6 +317,13 @@ TEST(ShiftModules, AllOrNothingWithinThePage) {
         EXPECT_EQ(ShiftModules(*f.box, c.dx, 0), c.moves);
         EXPECT_EQ(a->Left, c.moves ? c.left + c.dx : c.left);
         EXPECT_EQ(b->Left, c.moves ? 500 + c.dx : 500);
+    }
+    // Downwards the room is a decision's height above the bottom of the page
+    // (14000 high at zoom 0: 3500 at zoom 2, a decision 60 high there).
+    for (int dy : {0, 1}) {
+        EditFixture g;
+        g.Add(TypSequence, 100, 3500 - 60 - 1, "A");
+        EXPECT_EQ(ShiftModules(*g.box, 0, 1 + dy), dy == 0);
     }
     // A link point leaving the page refuses the move too; links move with their module.
     EditFixture f;
