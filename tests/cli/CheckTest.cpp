@@ -15,7 +15,7 @@ TEST(CliCheck, ReportsEachRepairAndWritesTheRepairedChart) {
               "\"BeginA\" module is out of page.\nit is placed in the top left corner.\n\n"
               "Erasing link 0 of \"A\"\n\n"
               "Erasing broken link :\n\"B\" --- \"C\"\n\n"
-              "Erasing incorrect link :\n\"Self loop\" --- \"Self loop\"\n\n"
+              "Erasing incorrect link :\n\"Self\nloop\" --- \"Self\nloop\"\n\n"
               "Erasing link 0 of \"Far\"\n");
     EXPECT_EQ(ReadFile(dir + "/damaged.checked.alt"), ReadFile(kCheck + "damaged.checked.alt"));
 }

@@ -80,9 +80,10 @@ bool CheckUpStream(TOBox& box, TFigure& m, bool report, const std::string& prefi
             continue;
         }
         if (m.Typ == TypSequence && m.DownStream[0] == &m && m.UpStream.Count() < 2) {
+            // Unlike the other reports, this one shows the title as it is.
             if (report)
-                box.dialogs().message(prefix + "\rErasing incorrect link :\r" + "\"" + OneLine(m.Title) +
-                                          "\" --- \"" + OneLine(m.Title) + "\"",
+                box.dialogs().message(prefix + "\rErasing incorrect link :\r" + "\"" + m.Title + "\" --- \"" +
+                                          m.Title + "\"",
                                       MsgWarning);
             int before = m.UpStream.Count();
             EraseLink(box, m, 0);

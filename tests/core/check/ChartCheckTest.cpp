@@ -16,7 +16,7 @@ TEST(ChartCheck, DamagedChartBecomesTheRepairedOne) {
                   "\"BeginA\" module is out of page.\r\rit is placed in the top left corner.",
                   "\rErasing link 0 of \"A\"",
                   "\rErasing broken link :\r\"B\" --- \"C\"",
-                  "\rErasing incorrect link :\r\"Self loop\" --- \"Self loop\"",
+                  "\rErasing incorrect link :\r\"Self\r\nloop\" --- \"Self\r\nloop\"",
                   "\rErasing link 0 of \"Far\"",
               }));
     for (const Shown& s : f.dialogs.shown) EXPECT_EQ(s.kind, MsgWarning);
@@ -116,6 +116,17 @@ TEST(ChartCheck, SelfLinkedSequence) {
         EXPECT_EQ(s->Link[0] != nullptr, otherUpstream);
         EXPECT_EQ(s->UpStream.Existe(s) != TDWordStack<TFigure*>::NotFound, otherUpstream);
     }
+    // Reported with the title as it is, line break included.
+    EditFixture f;
+    TFigure* s = f.Add(TypSequence, 200, 120, "Two\r\nlines");
+    for (Point p : {Point{248, 158}, Point{248, 180}, Point{320, 180}, Point{320, 100}, Point{248, 100},
+                    Point{248, 120}})
+        s->EnsureLink(0).Append(p.x, p.y);
+    s->DownStream[0] = s;
+    s->AddUpStream(s);
+    EXPECT_TRUE(CheckChart(*f.box, true, ""));
+    EXPECT_EQ(f.dialogs.messages(),
+              std::vector<std::string>{"\rErasing incorrect link :\r\"Two\r\nlines\" --- \"Two\r\nlines\""});
 }
 
 TEST(ChartCheck, StandardSizesAndTheDirectEditHook) {
