@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +13,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -104,7 +106,13 @@ void MainWindow::buildCentre() {
     tabs_ = new ChartTabs(centre_);
     wb_ = new QTextBrowser(centre_);
     wb_->setObjectName(QStringLiteral("wb"));
-    wb_->setOpenExternalLinks(true);
+    // The home page stays put: its links open the help window, or the web browser.
+    wb_->setOpenLinks(false);
+    connect(wb_, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+        const QUrl url = wb_->source().resolved(link);
+        if (url.isLocalFile()) help_->showPage(url);
+        else QDesktopServices::openUrl(url);
+    });
     wb_->setFrameShape(QFrame::NoFrame);
     // The window's 11-pixel font is for its controls; pages read better larger.
     QFont page(QStringLiteral("Arial"));

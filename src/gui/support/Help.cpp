@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QUrl>
 
 #include "support/HelpViewer.h"
 
@@ -14,16 +15,25 @@ QString Help::topicFile(int context) const {
 
 HelpViewer* Help::viewer() const { return viewer_; }
 
+HelpViewer* Help::ensureViewer() {
+    if (!viewer_) {
+        viewer_ = new HelpViewer(owner_);
+        viewer_->setHome(file_);
+    }
+    return viewer_;
+}
+
+bool Help::showPage(const QUrl& url) {
+    if (!QFileInfo(url.toLocalFile()).isFile()) return false;
+    return ensureViewer()->showPage(url);
+}
+
 bool Help::show(int context) {
     if (!QFileInfo(file_).isFile()) {
         dialogs_.message("Cannot find the CHM help file..", MsgWarning);
         return false;
     }
-    if (!viewer_) {
-        viewer_ = new HelpViewer(owner_);
-        viewer_->setHome(file_);
-    }
-    if (!viewer_->showTopic(topicFile(context))) {
+    if (!ensureViewer()->showTopic(topicFile(context))) {
         dialogs_.message("Cannot find help context " + std::to_string(context) + " in .chm file", MsgError);
         return false;
     }

@@ -7,6 +7,7 @@
 
 #include "support/Dialogs.h"
 
+class QUrl;
 class QWidget;
 
 namespace qm {
@@ -23,9 +24,14 @@ public:
     QString topicFile(int context) const;
     // Shows the topic; false (after the message) when it cannot.
     bool show(int context);
+    // Shows a page of the help reached from a link elsewhere (the home page);
+    // false when there is no such file.
+    bool showPage(const QUrl& url);
     HelpViewer* viewer() const;
 
 private:
+    HelpViewer* ensureViewer();
+
     Dialogs& dialogs_;
     QWidget* owner_;
     QString file_;

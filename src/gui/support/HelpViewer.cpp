@@ -53,9 +53,13 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
 }
 
 bool HelpViewer::showTopic(const QString& path) {
-    QFileInfo info(path);
+    return showPage(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+bool HelpViewer::showPage(const QUrl& url) {
+    QFileInfo info(url.toLocalFile());
     if (!info.isFile() || !info.isReadable()) return false;
-    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    browser_->setSource(url);
     show();
     raise();
     activateWindow();

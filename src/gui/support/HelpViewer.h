@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QTextBrowser;
+class QUrl;
 class QToolButton;
 
 namespace qm {
@@ -13,6 +14,8 @@ public:
     explicit HelpViewer(QWidget* owner);
     // Shows the topic file; false when it cannot be read.
     bool showTopic(const QString& path);
+    // Shows a page of the help (a local file, possibly with an anchor).
+    bool showPage(const QUrl& url);
     void setHome(const QString& path) { home_ = path; }
     QTextBrowser* browser() const { return browser_; }
 

@@ -6,6 +6,7 @@
 #include "shell/Application.h"
 #include "support/FileSystem.h"
 #include "support/Help.h"
+#include "support/HelpViewer.h"
 #include "support/RootFolder.h"
 
 using namespace qm;
@@ -127,7 +128,9 @@ TEST_F(StartUp, MissingLastChartIsReported) {
 }
 
 TEST_F(StartUp, HomePageAndPanels) {
-    Write(root + "Doc/html/Defaut.htm", "<h1>Welcome home</h1>");
+    Write(root + "Doc/html/Defaut.htm", "<h1>Welcome home</h1><a href=\"../help/context2.htm#link\">link</a>");
+    Write(root + "Doc/help/index.htm", "<h1>Contents</h1>");
+    Write(root + "Doc/help/context2.htm", "<h1>Drawing</h1><a name=\"link\">Linking</a>");
     Settings s = Defaults();
     s.setShowCoordinates(false);
     s.setBoldButton(true);
@@ -138,6 +141,14 @@ TEST_F(StartUp, HomePageAndPanels) {
     EXPECT_TRUE(w.actions().mouseBar->isHidden());
     EXPECT_TRUE(w.actions().bold->isChecked());
     EXPECT_EQ(w.help().helpFile(), root + "Doc/help/index.htm");
+
+    // A link of the home page opens the help; the home page stays.
+    emit w.homePage()->anchorClicked(QUrl("../help/context2.htm#link"));
+    EXPECT_TRUE(w.homePage()->toPlainText().contains("Welcome home"));
+    ASSERT_NE(w.help().viewer(), nullptr);
+    EXPECT_TRUE(w.help().viewer()->browser()->toPlainText().contains("Drawing"));
+    EXPECT_EQ(w.help().viewer()->browser()->source().fragment(), "link");
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(StartUp, SettingsThatCannotBeWrittenReachTheUser) {
