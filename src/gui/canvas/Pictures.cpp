@@ -89,6 +89,38 @@ bool VectorPicture::endPicture() {
     return ok && !bytes_.isEmpty();
 }
 
+QImage WithExactPalette(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QImage out(rgb.size(), QImage::Format_Indexed8);
+    if (out.isNull()) return image;
+    QList<QRgb> table;
+    QRgb last = 0;
+    uchar lastIndex = 0;
+    bool any = false;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        uchar* to = out.scanLine(y);
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb c = in[x];
+            if (!any || c != last) {
+                const qsizetype i = table.indexOf(c);
+                if (i >= 0) {
+                    lastIndex = static_cast<uchar>(i);
+                } else {
+                    if (table.size() == 256) return image;
+                    table.append(c);
+                    lastIndex = static_cast<uchar>(table.size() - 1);
+                }
+                last = c;
+                any = true;
+            }
+            to[x] = lastIndex;
+        }
+    }
+    out.setColorTable(table);
+    return out;
+}
+
 bool WriteChartPicture(TOBox& box, const std::string& path, bool blackAndWhite, std::string* error) {
     PictureFormat format;
     if (!PictureFormatOf(path, &format)) {
@@ -103,7 +135,7 @@ bool WriteChartPicture(TOBox& box, const std::string& path, bool blackAndWhite, 
         ImagePicture picture([&bytes](const QImage& image) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            return image.save(&buffer, "PNG");
+            return WithExactPalette(image).save(&buffer, "PNG");
         });
         if (!CopyAsImage(box, picture, options)) {
             if (error) *error = "cannot draw the picture";

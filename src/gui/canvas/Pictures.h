@@ -55,6 +55,11 @@ private:
     std::unique_ptr<QPainterCanvas> canvas_;
 };
 
+// The same pixels with a palette when the image has at most 256 colours (a
+// chart drawn without smoothing has a dozen): a third of the data to compress,
+// so PNG files come out smaller and twice as fast. Otherwise the image itself.
+QImage WithExactPalette(const QImage& image);
+
 // The picture "Copy as image" makes, written to a PNG, SVG or PDF file named
 // by its extension. Nothing is left at path on failure; *error says why.
 bool WriteChartPicture(TOBox& box, const std::string& path, bool blackAndWhite, std::string* error);

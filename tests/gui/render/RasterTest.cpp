@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QFile>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "ChartFixture.h"
 #include "canvas/ChartPaint.h"
@@ -182,6 +184,32 @@ TEST(Raster, SameDrawingInEveryFormat) {
             EXPECT_TRUE(bytes.startsWith("%PDF"));
         }
     }
+}
+
+TEST(Raster, PngFilesKeepEveryPixelWithAPalette) {
+    Raster r;
+    r.box->Background |= kBackgroundShadows;
+    r.a->DrawColour = r.box->colours().SelectionColour;
+    const QImage drawn = r.Picture();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("chart.png");
+    std::string error;
+    ASSERT_TRUE(WriteChartPicture(*r.box, path.toStdString(), false, &error)) << error;
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray png = f.readAll();
+    EXPECT_EQ(png.at(25), 3) << "IHDR colour type: palette";
+    const QImage back = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(back, drawn);
+
+    // More than 256 colours: the image stays as it is.
+    QImage many(300, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 300; ++x) many.setPixel(x, 0, qRgb(x % 256, x / 256, 7));
+    EXPECT_EQ(WithExactPalette(many).format(), QImage::Format_RGB32);
+    for (int x = 256; x < 300; ++x) many.setPixel(x, 0, many.pixel(x - 256, 0));  // now 256 colours
+    const QImage indexed = WithExactPalette(many);
+    EXPECT_EQ(indexed.format(), QImage::Format_Indexed8);
+    EXPECT_EQ(indexed.convertToFormat(QImage::Format_RGB32), many);
 }
 
 TEST(Raster, FontsMapToTheMetricCompatibleFaces) {
