@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -47,6 +48,15 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status target = fs::status(path, ec);
+    const bool replacing = !ec && fs::is_regular_file(target);
+    // The rename would go through a read-only file that a write in place could not.
+    if (replacing && (target.permissions() & fs::perms::owner_write) == fs::perms::none) {
+        if (error) *error = "the file is read-only";
+        return false;
+    }
     std::random_device rd;
     std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000);
     errno = 0;
@@ -65,6 +75,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
             return false;
         }
     }
+    if (replacing) fs::permissions(tmp, target.permissions(), ec);  // best effort
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         if (error) *error = Reason();
         std::remove(tmp.c_str());

@@ -8,7 +8,9 @@ namespace qm {
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error);
 
 // Writes a temporary file beside the target and renames it into place, so a
-// failed write never damages the file already there.
+// failed write never damages the file already there. A target whose owner may
+// not write it (read-only) is refused, as a write in place would be; a target
+// that is replaced keeps its permissions.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error);
 
 // "C:/dir/name.ext" -> "name" ; both separators are folders.

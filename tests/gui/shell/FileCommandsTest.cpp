@@ -2,7 +2,6 @@
 #include <QMenu>
 #include <Qsci/qsciscintilla.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <csignal>
 
@@ -233,11 +232,17 @@ TEST_F(Files, ExamplesAreProtected) {
     w.files().ChargeSource(locked, false);
     Touch(*w.current());
     dialogs.shown.clear();
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    const QByteArray lockedBefore = ReadAll(locked);
+    w.current()->Modules()[0]->Title = "Changed";
     EXPECT_FALSE(w.files().Save());
     ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_EQ(Messages()[0].rfind("Cannot write in file \"", 0), 0u);
+    EXPECT_EQ(Messages()[0], ("Cannot write in file \"" + locked +
+                              "\"\r\n\r\nOriginals examples are not modifiable,\r\nSave this flowchart with anotherpathname.")
+                                 .toStdString());
     EXPECT_TRUE(w.current()->Pbx.Modified);
+    EXPECT_EQ(ReadAll(locked), lockedBefore);  // read-only holds, for root too
+    EXPECT_TRUE(IsReadOnly(locked));
+    SetAttributes(locked, AttrArchive);
 }
 
 TEST_F(Files, FailedSaveKeepsTheChartModifiedAndTheFileWhole) {
