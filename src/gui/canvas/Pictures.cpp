@@ -75,7 +75,10 @@ Canvas* VectorPicture::beginPicture(int width, int height, Colour background) {
     }
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(device_.get())) return nullptr;
-    painter_->fillRect(QRect(0, 0, width, height), QtColour(background));
+    // A PDF page is a whole number of points, up to half a point larger than
+    // the picture: the background covers it to its edges.
+    const int extra = format_ == PictureFormat::Pdf ? 1 : 0;
+    painter_->fillRect(QRect(0, 0, width + extra, height + extra), QtColour(background));
     canvas_ = std::make_unique<QPainterCanvas>(*painter_);
     return canvas_.get();
 }

@@ -212,6 +212,31 @@ TEST(Raster, PngFilesKeepEveryPixelWithAPalette) {
     EXPECT_EQ(indexed.convertToFormat(QImage::Format_RGB32), many);
 }
 
+// The drawing commands of a PDF's first content stream.
+QByteArray PdfContent(const QByteArray& pdf) {
+    const qsizetype start = pdf.indexOf("stream\n") + 7;
+    const qsizetype end = pdf.indexOf("endstream", start);
+    if (start < 7 || end < 0) return {};
+    // qUncompress wants the size first; it grows its buffer when that is short.
+    return qUncompress(QByteArray("\0\0\4\0", 4) + pdf.mid(start, end - start));
+}
+
+TEST(Raster, PdfBackgroundCoversTheWholePage) {
+    // 106 x 210 pixels are 79.5 x 157.5 points; the page is whole points.
+    Raster r;
+    r.box->SetScheme(true);
+    VectorPicture picture(PictureFormat::Pdf);
+    ImageCopyOptions o;
+    o.frameMilliseconds = 0;
+    ASSERT_TRUE(CopyAsImage(*r.box, picture, o));
+    const QByteArray pdf = picture.bytes();
+    ASSERT_TRUE(pdf.contains("/MediaBox [0 0 80.000000 158.000000]")) << pdf.left(600).constData();
+    const QByteArray content = PdfContent(pdf);
+    ASSERT_FALSE(content.isEmpty());
+    // In pixels (the stream scales by 0.75): the black fill reaches past the page.
+    EXPECT_TRUE(content.contains("0 0 0 scn\n/GSa gs\n0 0 107 211 re\nf")) << content.left(300).constData();
+}
+
 TEST(Raster, FontsMapToTheMetricCompatibleFaces) {
     EXPECT_EQ(FontFamilyFor("Arial"), "Liberation Sans");
     EXPECT_EQ(FontFamilyFor("Courier New"), "Liberation Mono");
