@@ -3,6 +3,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QScreen>
@@ -128,7 +130,10 @@ TEST(IniLexer, StylesAndSectionFolding) {
 
     IniLexer lexer;
     EXPECT_STREQ(lexer.language(), "Ini files");
-    EXPECT_EQ(lexer.description(2), "Section");
+    const char* const names[] = {"Default", "Comment", "Section", "Parameter", "Symbol", "Number", "Value"};
+    for (int style = 0; style < 7; ++style) EXPECT_EQ(lexer.description(style), names[style]) << style;
+    EXPECT_EQ(IniLexer::extensions().join(' '), "ini dsk dti dof inf lng srv");
+    EXPECT_EQ(lexer.defaultFont(0).family(), "Courier New");
     EXPECT_EQ(lexer.defaultColor(1), QColor(255, 0, 255));
     EXPECT_TRUE(lexer.defaultFont(1).italic());
     EXPECT_TRUE(lexer.defaultFont(2).bold());
@@ -196,4 +201,17 @@ TEST(TextFileWindow, OpenLoadsAnotherFileAndSaveAsWritesACopy) {
     w.pickOpenFile = [](const QString&, const QString&) { return QString(); };
     w.openFile();
     EXPECT_EQ(w.path(), dir.filePath("other.ini"));
+}
+
+TEST(TextFileWindow, FileAndEditMenus) {
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    QStringList menus, items;
+    for (QAction* m : w.menuBar()->actions()) {
+        menus << m->text();
+        for (QAction* a : m->menu()->actions()) items << (a->isSeparator() ? QString("-") : a->text());
+    }
+    EXPECT_EQ(menus, QStringList({"&File", "&Edit"}));
+    EXPECT_EQ(items, QStringList({"&Open", "S&ave", "S&ave as", "Print", "-", "&Quit", "&Undo", "Cu&t", "C&opy",
+                                  "&Paste", "&Select all"}));
 }

@@ -298,8 +298,16 @@ TEST_F(Files, SaveAsRefusedOverwriteStillRenamesTheTab) {
     const QString b = Chart(tmp.filePath("B.alm"), "B");
     MainWindow& w = StartReady({a});
     const QByteArray bBefore = ReadAll(b);
+    QString proposed, filter;
+    w.files().pickSaveFile = [&](const QString& p, const QString& f) {
+        proposed = p;
+        filter = f;
+        return savePicks.isEmpty() ? QString() : savePicks.takeFirst();
+    };
     savePicks << tmp.filePath("B.txt");  // the extension becomes .alm
     EXPECT_FALSE(w.files().SaveAs());
+    EXPECT_EQ(proposed, tmp.filePath("A.alm"));  // the tab caption + ".alm", in the chart's folder
+    EXPECT_EQ(filter, "Algorigramme (*.Alm *.alm);;Tous Fichiers (*)");
     EXPECT_EQ(Messages().back(), "The file \"B.alm\"\rAlready exists. Overwrite it ?");
     EXPECT_EQ(ActivePath(), b);
     EXPECT_EQ(ReadAll(b), bBefore);
