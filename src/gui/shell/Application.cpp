@@ -1,7 +1,11 @@
 #include "shell/Application.h"
 
+#include <QIcon>
 #include <cstdio>
 #include <exception>
+
+// The resources live in a static library: pull them in by hand.
+static void InitResources() { Q_INIT_RESOURCE(quillmap); }
 
 namespace qm {
 
@@ -11,7 +15,10 @@ void ReportError(Dialogs& dialogs, const std::string& what) {
     dialogs.message(std::string(kErrorHeading) + "\r\r" + what, MsgWarning);
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    InitResources();
+    setWindowIcon(QIcon(QStringLiteral(":/quillmap.svg")));
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

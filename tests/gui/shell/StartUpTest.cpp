@@ -220,3 +220,11 @@ TEST(ErrorHandler, AnErrorNoCommandHandlesIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(d.messages()[0], std::string(kErrorHeading) + "\r\rDisk full");
     EXPECT_EQ(d.shown[0].kind, MsgWarning);
 }
+
+TEST(ApplicationObject, CarriesTheProgramIcon) {
+    const QIcon icon = QApplication::windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QImage img = icon.pixmap(32, 32).toImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_GT(qAlpha(img.pixel(16, 16)), 0);  // drawn, not an empty picture
+}
