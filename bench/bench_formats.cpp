@@ -37,6 +37,17 @@ void BM_StreamRead(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The decoding alone, into the parsed form, without building modules.
+void BM_StreamParse(benchmark::State& state) {
+    std::string bytes = qm::WriteChartStream(*Source().box, false);
+    qm::ParsedChart parsed;
+    for (auto _ : state) {
+        qm::ParseChartStream(bytes, false, parsed, nullptr);
+        benchmark::DoNotOptimize(parsed.modules.data());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_MemcpySameBytes(benchmark::State& state) {
     std::string bytes = qm::WriteChartStream(*Source().box, false);
     std::string copy(bytes.size(), '\0');
@@ -64,6 +75,7 @@ void BM_TextRead(benchmark::State& state) {
 
 BENCHMARK(BM_StreamWrite);
 BENCHMARK(BM_StreamRead);
+BENCHMARK(BM_StreamParse);
 BENCHMARK(BM_MemcpySameBytes);
 BENCHMARK(BM_TextWrite);
 BENCHMARK(BM_TextRead);

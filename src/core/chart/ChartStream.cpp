@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "chart/ChartNumbering.h"
 #include "chart/OBox.h"
@@ -31,11 +32,13 @@ class ByteWriter {
 public:
     explicit ByteWriter(std::string& out) : out_(out) {}
     void u8(unsigned v) { out_ += static_cast<char>(v & 0xFF); }
+    std::size_t size() const { return out_.size(); }
+    void set(std::size_t at, unsigned v) { out_[at] = static_cast<char>(v & 0xFF); }
     void u16(unsigned v) {
         u8(v);
         u8(v >> 8);
     }
-    void bytes(const std::string& s) { out_ += s; }
+    void bytes(std::string_view s) { out_.append(s.data(), s.size()); }
     // 16-bit values in little-endian order.
     void words(const std::int16_t* v, std::size_t n) {
         std::size_t at = out_.size();
@@ -79,18 +82,20 @@ public:
         v = static_cast<std::int16_t>(u);
         return true;
     }
-    // Reads n words; when the stream ends first, keeps the whole words it holds.
-    bool words(std::size_t n, std::int16_t* v) {
+    // Appends n words to out; when the stream ends first, keeps the whole
+    // words it holds. Returns how many were appended.
+    std::size_t words(std::size_t n, std::vector<std::int16_t>& out) {
         std::size_t available = ended_ ? 0 : (in_.size() - pos_) / 2;
         if (available < n) {
             n = available;
-            const char* p = take(2 * n);
-            if (p) DecodeWords(p, n, v);
             ended_ = true;
-            return false;
         }
-        DecodeWords(take(2 * n), n, v);
-        return true;
+        if (n == 0) return 0;
+        const std::size_t at = out.size();
+        out.resize(at + n);
+        DecodeWords(in_.data() + pos_, n, out.data() + at);
+        pos_ += 2 * n;
+        return n;
     }
 
     bool bytes(std::size_t n, std::string& s) {
@@ -130,8 +135,8 @@ void WriteOutput(ByteWriter& w, const TFigure& m, int o, const ChartNumbering& n
 }
 
 // Strings longer than the format holds are cut.
-std::string Storable(const std::string& s) {
-    return s.size() <= kMaxStreamString ? s : s.substr(0, kMaxStreamString);
+std::string_view Storable(const std::string& s) {
+    return std::string_view(s).substr(0, kMaxStreamString);
 }
 
 void WriteModule(ByteWriter& w, const TFigure& m, const ChartNumbering& n) {
@@ -139,17 +144,21 @@ void WriteModule(ByteWriter& w, const TFigure& m, const ChartNumbering& n) {
     w.u8(m.Kind);
     WriteOutput(w, m, 0, n);
     WriteOutput(w, m, 1, n);
-    std::vector<int> ups;
+    // The count comes first: leave its byte and fill it in once known.
+    const std::size_t countAt = w.size();
+    w.u8(0);
+    unsigned ups = 0;
     for (TFigure* u : m.UpStream) {
         int k = n.NumberOf(u);
-        if (k >= 0) ups.push_back(k);
+        if (k < 0) continue;
+        w.u8(static_cast<unsigned>(k));
+        ++ups;
     }
-    w.u8(static_cast<unsigned>(ups.size()));
-    for (int k : ups) w.u8(static_cast<unsigned>(k));
+    w.set(countAt, ups);
     w.u16(static_cast<std::uint16_t>(m.Left));
     w.u16(static_cast<std::uint16_t>(m.Top));
     w.u8(m.Typ);
-    const std::string strings[5] = {Storable(m.Title), Storable(m.Symbol), Storable(m.Hint),
+    const std::string_view strings[5] = {Storable(m.Title), Storable(m.Symbol), Storable(m.Hint),
                                     Storable(m.File), Storable(m.Text)};
     for (const auto& s : strings) w.u16(static_cast<unsigned>(s.size()));
     for (const auto& s : strings) w.bytes(s);
@@ -161,22 +170,23 @@ std::string CutTitleEnd(std::string s) {
     return s;
 }
 
-void ReadOutput(ByteReader& r, ParsedOutput& out) {
+void ReadOutput(ByteReader& r, ParsedOutput& out, std::vector<std::int16_t>& pool) {
     std::uint8_t n = kNone;
     if (!r.u8(n)) return;
     if (n != kNone) {
-        ParsedLink link;
+        ParsedLink& link = out.link.emplace();
         link.pointsNumber = n;
-        r.words(n, link.points.data());
+        link.first = static_cast<std::uint32_t>(pool.size());
+        link.stored = static_cast<std::uint16_t>(r.words(n, pool));
         std::uint8_t head = 0;
         if (r.u8(head)) link.head = head;
-        out.link = link;
     }
     std::uint8_t d = kNone;
     if (r.u8(d) && d != kNone) out.downStream = d;
 }
 
-bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::string* error) {
+bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::vector<std::int16_t>& pool,
+                std::string* error) {
     std::uint8_t b = 0;
     if (r.u8(b)) {
         m.gauche = b & 0x81;
@@ -184,8 +194,8 @@ bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::string* error)
     }
     std::uint8_t kind = 0;
     if (r.u8(kind)) m.kind = kind;
-    ReadOutput(r, m.out[0]);
-    ReadOutput(r, m.out[1]);
+    ReadOutput(r, m.out[0], pool);
+    ReadOutput(r, m.out[1], pool);
     std::uint8_t ups = 0;
     if (r.u8(ups)) {
         for (int i = 0; i < ups; ++i) {
@@ -281,8 +291,9 @@ bool ParseChartStream(const std::string& bytes, bool selectionOnly, ParsedChart&
     std::uint8_t count = 0;
     if (!r.u8(count)) return true;
     out.modules.resize(count);
+    out.points.reserve(bytes.size() / 2);
     for (auto& m : out.modules)
-        if (!ReadModule(r, version, m, error)) return false;
+        if (!ReadModule(r, version, m, out.points, error)) return false;
     return true;
 }
 

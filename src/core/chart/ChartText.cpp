@@ -85,7 +85,7 @@ private:
     std::string name_;
 };
 
-void ReadModule(const ModuleSection& sec, ParsedModule& m) {
+void ReadModule(const ModuleSection& sec, ParsedModule& m, std::vector<std::int16_t>& pool) {
     auto b = static_cast<std::uint8_t>(sec.num("Look", "1"));
     m.gauche = b & 0x81;
     m.look = b & 0xFE;
@@ -99,8 +99,10 @@ void ReadModule(const ModuleSection& sec, ParsedModule& m) {
         std::int32_t count = ParseNumber(*pn) & 0xFF;
         link.pointsNumber = static_cast<std::uint8_t>(count > TLien::kMaxCoordinates ? TLien::kMaxCoordinates : count);
         auto words = Words(sec.raw(prefix + "Points").value_or(""));
+        link.first = static_cast<std::uint32_t>(pool.size());
         for (std::size_t k = 0; k < words.size() && k < 255; ++k)
-            link.points[k] = static_cast<std::int16_t>(ParseNumber(words[k]));
+            pool.push_back(static_cast<std::int16_t>(ParseNumber(words[k])));
+        link.stored = static_cast<std::uint16_t>(pool.size() - link.first);
         link.head = static_cast<std::uint8_t>(sec.num(prefix + "Head", "2"));
         m.out[i].link = link;
         if (auto d = sec.raw("DownStream" + std::to_string(i))) m.out[i].downStream = ParseNumber(*d);
@@ -161,7 +163,7 @@ bool ParseChartText(const std::string& text, bool skipGeneral, ParsedChart& out,
         }
     }
     out.modules.resize(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) ReadModule(ModuleSection(ini, i), out.modules[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < count; ++i) ReadModule(ModuleSection(ini, i), out.modules[static_cast<std::size_t>(i)], out.points);
     return true;
 }
 

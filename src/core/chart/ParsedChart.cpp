@@ -1,5 +1,7 @@
 #include "chart/ParsedChart.h"
 
+#include <algorithm>
+
 #include "chart/ModuleTypes.h"
 #include "chart/OBox.h"
 #include "chart/Zoom.h"
@@ -23,9 +25,11 @@ void ApplySettings(TOBox& box, const ParsedSettings& s) {
     box.Pbx.FontSize = FontPointsOfZoom(box.Zoom, box.Pbx.FontSize);
 }
 
-void ApplyLink(TFigure& m, int i, const ParsedLink& pl) {
+void ApplyLink(TFigure& m, int i, const ParsedLink& pl, const std::vector<std::int16_t>& pool) {
     TLien& link = m.EnsureLink(i);
-    link.Points = pl.points;
+    link.Points.fill(0);
+    const std::size_t n = std::min<std::size_t>(pl.stored, link.Points.size());
+    std::copy_n(pool.begin() + pl.first, n, link.Points.begin());
     link.PointsNumber = pl.pointsNumber;
     if (pl.head) link.Head = *pl.head;
 }
@@ -68,7 +72,7 @@ bool ApplyParsedChart(TOBox& box, const ParsedChart& chart, std::string* error) 
         if (pm.look) m.Look = *pm.look;
         if (pm.kind) m.Kind = *pm.kind;
         for (int o = 0; o < 2; ++o) {
-            if (pm.out[o].link) ApplyLink(m, o, *pm.out[o].link);
+            if (pm.out[o].link) ApplyLink(m, o, *pm.out[o].link, chart.points);
             if (pm.out[o].downStream) m.DownStream[o] = lookup(*pm.out[o].downStream);
         }
         for (int u : pm.upStream)

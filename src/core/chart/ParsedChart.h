@@ -2,7 +2,6 @@
 // What a reader found in a chart stream or chart text, before it touches a
 // chart. A field a truncated stream never reached stays empty, so applying the
 // result leaves it as it was.
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,9 +11,12 @@ namespace qm {
 
 class TOBox;
 
+// A link's coordinates live in the chart's shared pool (ParsedChart::points),
+// so a read costs one allocation for all links, not a full array per link.
 struct ParsedLink {
     std::uint8_t pointsNumber = 0;
-    std::array<std::int16_t, 256> points{};
+    std::uint32_t first = 0;   // index of its first coordinate in the pool
+    std::uint16_t stored = 0;  // coordinates read (may differ from pointsNumber)
     std::optional<std::uint8_t> head;
 };
 
@@ -49,6 +51,7 @@ struct ParsedSettings {
 struct ParsedChart {
     ParsedSettings settings;
     std::vector<ParsedModule> modules;
+    std::vector<std::int16_t> points;  // coordinates of every link, in reading order
     bool selected = false;  // modules come in selected (clipboard)
 };
 
