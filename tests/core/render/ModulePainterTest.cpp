@@ -233,8 +233,18 @@ struct MarkCase {
     std::vector<Drawn> expected;  // op and coordinates only
 };
 
-Drawn R(Rect r) { return {Op::Rectangle, {}, r}; }
-Drawn L(Point a, Point b) { return {Op::Line, {a, b}, {}}; }
+Drawn R(Rect r) {
+    Drawn d;
+    d.op = Op::Rectangle;
+    d.rect = r;
+    return d;
+}
+Drawn L(Point a, Point b) {
+    Drawn d;
+    d.op = Op::Line;
+    d.points = {a, b};
+    return d;
+}
 
 TEST(ModulePainter, HoverMarks) {
     // Sequence at (100, 50): c = 48, squares 20 wide and 10 high; decision h = 60.
