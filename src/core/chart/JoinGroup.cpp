@@ -3,15 +3,11 @@
 #include <string>
 
 #include "chart/OBox.h"
+#include "support/Text.h"
 
 namespace qm {
 
 namespace {
-
-void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
-    for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
-        s.replace(pos, from.size(), to);
-}
 
 // A structure without else whose first branch now holds the new placeholder
 // gets that placeholder moved into an else branch.

@@ -70,6 +70,12 @@ std::string ToLowerAscii(std::string s) {
     return s;
 }
 
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to) {
+    if (from.empty()) return;
+    for (std::size_t pos = s.find(from); pos != std::string::npos; pos = s.find(from, pos + to.size()))
+        s.replace(pos, from.size(), to);
+}
+
 char UpperLetter(char c) {
     auto u = static_cast<unsigned char>(c);
     return u > 'Z' ? static_cast<char>(u - 32) : c;

@@ -15,6 +15,10 @@ bool ValidTitle(const std::string& s);
 std::string DigitOfBool(bool b);
 std::string ToLowerAscii(std::string s);
 
+// Every occurrence of from replaced by to, in one pass from the start: text put
+// in by a replacement is not searched again. An empty from changes nothing.
+void ReplaceAll(std::string& s, const std::string& from, const std::string& to);
+
 // The code minus 32 for every code above "Z" (meant for lower-case letters).
 char UpperLetter(char c);
 

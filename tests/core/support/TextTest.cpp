@@ -86,5 +86,22 @@ TEST(WidestLine, TabsCountEightAndTheTextEndCapsTheWidth) {
     for (const auto& c : cases) EXPECT_EQ(WidestLine(c.text), c.width) << c.text;
 }
 
+TEST(ReplaceAll, OnePassThatDoesNotSearchWhatItPutsIn) {
+    struct Case { std::string text, from, to, out; };
+    const Case cases[] = {
+        {"@B x @B", "@B", "y", "y x y"},
+        {"@B", "@B", "@B@B", "@B@B"},        // the replacement holds the searched text
+        {"@B@C", "@B", "@C", "@C@C"},
+        {"aaa", "aa", "b", "ba"},            // no overlap
+        {"abc", "", "x", "abc"},             // nothing to search for
+        {"abc", "b", "", "ac"},
+        {"", "a", "b", ""},
+    };
+    for (auto c : cases) {
+        ReplaceAll(c.text, c.from, c.to);
+        EXPECT_EQ(c.text, c.out) << c.from << " -> " << c.to;
+    }
+}
+
 }  // namespace
 }  // namespace qm
