@@ -3,6 +3,7 @@
 #include "canvas/Canvas.h"
 #include "canvas/GridAndPage.h"
 #include "canvas/ModulePainter.h"
+#include "canvas/Overlays.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -45,6 +46,7 @@ std::optional<LinkFault> PaintChartBox(TOBox& box, Canvas& c, const ScreenArea& 
                     {r.left, r.top}});
     }
     if (box.Pbx.SelectionDrag) DrawGrid(box, c, true);
+    PaintOverlays(box, c);
     if (faults.empty()) return std::nullopt;
     return faults.front();
 }

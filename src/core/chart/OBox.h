@@ -80,6 +80,16 @@ public:
     Point HitPoint;                   // where the last link hit lies
     int HitSegment = 0;               // index of the x of the hit segment's first point
     char InsertMacroCode = '0';
+
+    // Mouse work on modules and on the page.
+    char PlacementLetter = 0;         // look letter of the sequence being placed, 0 for none
+    bool ModulePressed = false;       // a module is held down with the left button
+    Point GrabOffset;                 // where the pressed module was grabbed, inside it
+    bool SnapshotArmed = true;        // the next module drag pushes an undo snapshot first
+    int LastTop = 0;                  // top of the last module the pointer moved over
+    bool OutputArmed = false;         // the pointer rests on a free output: a click starts a link
+    int ArmedOutput = 0;
+    int HoldCount = 0;                // moves with a button held over the link's source
     // Destroys a direct-edit box left open on the chart; the view installs it.
     std::function<void()> discardDirectEdit;
 

@@ -22,11 +22,19 @@ public:
     bool AutoLink = false;              // the auto-link option
     bool Scrolling = false;             // between the first scroll message and the last
     bool DirectEdit = false;            // the direct text editor is on
-    bool SelectionDrag = false;         // a rubber-band selection is being dragged
+    bool SelectionDrag = false;         // selected modules are being dragged together
     bool GridShown = false;             // the grid is wanted on the next paint
     bool RenderingToTarget = false;     // the chart is being drawn onto a picture or page
     bool CopyFrameShown = false;        // the red frame of a picture copy
     Rect CopyFrame;
+
+    // Overlays of the mouse work, painted over the chart.
+    Point GroupAnchor;                  // reference of a selection drag; (0, 0) when none runs
+    bool BandShown = false;             // the rubber band, from BandStart to BandEnd
+    Point BandStart;
+    Point BandEnd;
+    bool OutlineShown = false;          // dotted red outline of the module being placed
+    Rect Outline;                       // left, top, right, bottom of that outline
 };
 
 }  // namespace qm

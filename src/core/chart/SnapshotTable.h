@@ -24,6 +24,7 @@ enum class EditOp {
     SimplifyLink,
     OptimizeLink,
     MoveArrowHead,
+    ModuleDrag,         // the first step of dragging a module or the selection
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -57,6 +58,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::SimplifyLink, "simplify link", true},
     {EditOp::OptimizeLink, "optimize link", true},
     {EditOp::MoveArrowHead, "move arrow head", true},
+    {EditOp::ModuleDrag, "module drag", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "EditFixture.h"
+#include "canvas/DragModules.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkTrace.h"
 #include "chart/ChartCheck.h"
@@ -107,6 +108,13 @@ const std::map<EditOp, Runner>& Runners() {
              ASSERT_TRUE(OptimizeLink(*s.f.box));
          }},
         {EditOp::MoveArrowHead, [](Scene& s) { ASSERT_TRUE(MoveArrowHead(*s.f.box, *s.S, 0, -1)); }},
+        {EditOp::ModuleDrag, [](Scene& s) {
+             // Two steps of one drag push one snapshot.
+             PressModule(*s.f.box, *s.N1, {950, 120});
+             ASSERT_TRUE(DragModule(*s.f.box, *s.N1, {990, 120}));
+             ASSERT_TRUE(DragModule(*s.f.box, *s.N1, {1030, 120}));
+             ReleaseModule(*s.f.box, *s.N1);
+         }},
         {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
         {EditOp::FindModule, [](Scene& s) { ASSERT_TRUE(FindModule(*s.f.box, "A", false)); }},
         {EditOp::Copy, [](Scene& s) {

@@ -1,0 +1,203 @@
+#include "canvas/CanvasInteraction.h"
+
+#include "canvas/Cursors.h"
+#include "canvas/DragModules.h"
+#include "canvas/LinkDrawing.h"
+#include "canvas/ModuleZones.h"
+#include "canvas/NudgeSegments.h"
+#include "canvas/Placing.h"
+#include "canvas/ReconnectDangling.h"
+#include "canvas/RubberBand.h"
+#include "canvas/SetZoom.h"
+#include "chart/OBox.h"
+
+namespace qm {
+
+CanvasInteraction::CanvasInteraction(TOBox& box) : box_(box) {}
+
+bool CanvasInteraction::alive(const TFigure* m) const { return m && box_.Owns(m); }
+
+TFigure* CanvasInteraction::moduleAt(Point page) const {
+    const auto& modules = box_.Modules();
+    for (auto it = modules.rbegin(); it != modules.rend(); ++it) {
+        const TFigure& m = **it;
+        if (m.Visible && m.Bounds().contains(page)) return it->get();
+    }
+    return nullptr;
+}
+
+Point CanvasInteraction::DisplayedCoordinates(const TOBox& box, Point page) {
+    if (box.Zoom == 0) return page;
+    const int s = box.Zoom - 1;
+    return {page.x << s, page.y << s};
+}
+
+void CanvasInteraction::setCursor(int c) {
+    cursor_ = c;
+    box_.program().setCursor(c);
+}
+
+void CanvasInteraction::setHover(TFigure* m) {
+    if (m == hover_) return;
+    if (alive(hover_)) hover_->PointerInside = false;
+    hover_ = m;
+    if (m) m->PointerInside = true;
+    box_.Repaint();
+}
+
+void CanvasInteraction::press(const MouseInput& e) {
+    if (!alive(hover_)) hover_ = nullptr;
+    TFigure* m = moduleAt(e.page);
+    switch (e.button) {
+        case MouseButton::Left:
+            if (m)
+                pressModule(*m, e);
+            else
+                pressPage(e);
+            break;
+        case MouseButton::Right:
+            // On a module the shell opens its menu; on the page it cancels.
+            if (m) break;
+            if (box_.LinkSource) CancelLinkDrawing(box_);
+            if (box_.ModuleBeingPlaced) CancelPlacement(box_);
+            setCursor(kCursorArrow);
+            break;
+        case MouseButton::Middle:
+            if (m) break;
+            box_.HorzPos = box_.VertPos = 0;
+            SetZoom(box_, 2);
+            if (onScrollReset) onScrollReset();
+            box_.Repaint();
+            break;
+        case MouseButton::None: break;
+    }
+}
+
+void CanvasInteraction::pressPage(const MouseInput& e) {
+    action_ = Action::PagePress;
+    pressed_ = nullptr;
+    box_.Macro.Highlighted = '0';
+    if (!box_.LinkSource) box_.DeselectAll();
+    if (cursor_ == kCursorBusy) setCursor(kCursorArrow);
+    if (box_.LinkSource) return;  // bends and joins belong to the link drawing
+    StartBand(box_, e.page);
+    if (box_.ModuleBeingPlaced && DropPlacedModule(box_, e.page) == DropResult::Placed) {
+        ReconnectDangling(box_);
+        cursor_ = kCursorArrow;
+    }
+}
+
+void CanvasInteraction::pressModule(TFigure& m, const MouseInput& e) {
+    if (box_.PreviewChart) return;
+    box_.CurrentModule = &m;
+    box_.AutoLinkSource = &m;
+    // The cursor is the one the pointer shows over this spot of the module.
+    if (hover_ != &m) {
+        setHover(&m);
+        const Hover h = HoverModule(box_, m, {e.page.x - m.Left, e.page.y - m.Top}, false, false);
+        setCursor(h.cursor);
+        if (h.moduleGone) {
+            hover_ = nullptr;
+            return;
+        }
+    }
+    const int shown = cursor_;
+    if (IsArrowCursor(shown)) {
+        if (box_.LinkSource)
+            box_.dialogs().message("You cannot enter by an output..", MsgWarning);
+        else
+            box_.dialogs().message("Mouse wheel for arrow head moving", MsgInformation);
+        return;
+    }
+    if (e.control) {
+        m.DrawColour = box_.IsSelected(m) ? box_.colours().ForegroundColour : box_.colours().SelectionColour;
+        box_.Repaint();
+        return;
+    }
+    box_.HoldCount = 0;
+    if (shown != kCursorMove || box_.LinkSource) return;
+    action_ = Action::ModulePress;
+    pressed_ = &m;
+    PressModule(box_, m, e.page);
+}
+
+void CanvasInteraction::move(const MouseInput& e) {
+    box_.MousePoint = e.page;
+    if (onCoordinates) onCoordinates(DisplayedCoordinates(box_, e.page));
+    if (!alive(hover_)) hover_ = nullptr;
+    if (action_ == Action::ModulePress && alive(pressed_) && e.leftHeld) {
+        // The pressed module keeps the mouse until the button comes up.
+        moveOverModule(*pressed_, e);
+        return;
+    }
+    TFigure* m = action_ == Action::PagePress && e.leftHeld ? nullptr : moduleAt(e.page);
+    setHover(m);
+    if (m)
+        moveOverModule(*m, e);
+    else
+        movePage(e);
+}
+
+void CanvasInteraction::moveOverModule(TFigure& m, const MouseInput& e) {
+    if (box_.PreviewChart) return;
+    NudgeSegments(box_, m);
+    const bool pressed = action_ == Action::ModulePress && pressed_ == &m;
+    const Hover h = HoverModule(box_, m, {e.page.x - m.Left, e.page.y - m.Top}, e.anyHeld, pressed);
+    setCursor(h.cursor);
+    if (h.moduleGone) {
+        if (hover_ == &m) hover_ = nullptr;
+        if (pressed_ == &m) pressed_ = nullptr;
+        return;
+    }
+    if (h.endsMove && !pressed) return;
+    if (pressed) DragModule(box_, m, e.page);
+}
+
+void CanvasInteraction::movePage(const MouseInput& e) {
+    if (box_.ModuleBeingPlaced) {
+        FollowPlacement(box_, e.page);
+        cursor_ = kCursorHidden;
+        return;
+    }
+    if (action_ == Action::PagePress && e.leftHeld) {
+        MoveBand(box_, e.page);
+        return;
+    }
+    if (cursor_ != kCursorArrow && cursor_ != kCursorBusy) setCursor(kCursorArrow);
+}
+
+void CanvasInteraction::release(const MouseInput& e) {
+    if (e.button != MouseButton::Left) return;
+    const Action was = action_;
+    action_ = Action::None;
+    if (was == Action::ModulePress && alive(pressed_)) {
+        TFigure& m = *pressed_;
+        pressed_ = nullptr;
+        ReleaseModule(box_, m);
+        ReconnectDangling(box_);
+        return;
+    }
+    pressed_ = nullptr;
+    // A press on a module that started no drag still ends like one.
+    if (was != Action::PagePress) {
+        if (TFigure* m = moduleAt(e.page)) {
+            ReleaseModule(box_, *m);
+            ReconnectDangling(box_);
+        }
+        return;
+    }
+    EndBand(box_);
+}
+
+void CanvasInteraction::doubleClick(const MouseInput& e) {
+    if (e.button != MouseButton::Left) return;
+    TFigure* m = moduleAt(e.page);
+    if (!m) {
+        press(e);  // the page takes a second click as a click
+        return;
+    }
+    box_.CurrentModule = m;
+    if (onModuleDoubleClick) onModuleDoubleClick(*m);
+}
+
+}  // namespace qm

@@ -1,0 +1,57 @@
+#pragma once
+// The mouse on a chart: decides whether an event belongs to a module or to the
+// page and hands it to the tool that owns it (placing, dragging modules, the
+// rubber band, the hot zones). The view forwards plain events here.
+#include <functional>
+
+#include "canvas/MouseInput.h"
+
+namespace qm {
+
+class TOBox;
+class TFigure;
+
+class CanvasInteraction {
+public:
+    explicit CanvasInteraction(TOBox& box);
+
+    void press(const MouseInput& e);
+    void move(const MouseInput& e);
+    void release(const MouseInput& e);
+    void doubleClick(const MouseInput& e);
+
+    // The topmost shown module under a page point (the last created), or none.
+    TFigure* moduleAt(Point page) const;
+
+    // The cursor the pointer shows now (Cursors.h).
+    int cursor() const { return cursor_; }
+
+    // The position the coordinate display shows for a page point.
+    static Point DisplayedCoordinates(const TOBox& box, Point page);
+
+    // Installed by the shell: module properties on a double click, and the
+    // coordinate display on every page move.
+    std::function<void(TFigure&)> onModuleDoubleClick;
+    std::function<void(Point)> onCoordinates;
+    // The scroll position changed (the middle button goes back to the origin).
+    std::function<void()> onScrollReset;
+
+private:
+    enum class Action { None, PagePress, ModulePress };
+
+    void pressPage(const MouseInput& e);
+    void pressModule(TFigure& m, const MouseInput& e);
+    void moveOverModule(TFigure& m, const MouseInput& e);
+    void movePage(const MouseInput& e);
+    void setHover(TFigure* m);
+    void setCursor(int c);
+    bool alive(const TFigure* m) const;
+
+    TOBox& box_;
+    Action action_ = Action::None;
+    TFigure* pressed_ = nullptr;  // the module that took the left button
+    TFigure* hover_ = nullptr;    // the module the pointer is in
+    int cursor_ = 0;
+};
+
+}  // namespace qm

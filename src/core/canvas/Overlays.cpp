@@ -1,0 +1,58 @@
+#include "canvas/Overlays.h"
+
+#include <algorithm>
+
+#include "canvas/Canvas.h"
+#include "chart/OBox.h"
+
+namespace qm {
+
+namespace {
+
+constexpr Colour kOutlineColour = 0x0000FF;  // red
+
+void PaintOutline(const TOBox& box, Canvas& c) {
+    const TFigure* m = box.ModuleBeingPlaced;
+    if (!box.Pbx.OutlineShown || !m) return;
+    const Rect& r = box.Pbx.Outline;
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    c.pen = Pen{kOutlineColour, 1, PenStyle::Dotted};
+    c.brush = Brush{0, false};
+    switch (m->Typ) {
+        case TypStart:
+        case TypEnd:
+            // Two lines closed by half circles at both ends.
+            c.line({r.left + h / 2, r.top}, {r.right - h / 2, r.top});
+            c.line({r.left + h / 2, r.bottom}, {r.right - h / 2, r.bottom});
+            c.arc({r.left, r.top, r.left + h, r.bottom + 1}, {r.left + h / 2, r.top}, {r.left + h / 2, r.bottom});
+            c.arc({r.right - h, r.top, r.right, r.bottom + 1}, {r.right - h / 2, r.bottom}, {r.right - h / 2, r.top});
+            break;
+        case TypDecision:
+            c.polyline({{r.left + w / 2, r.top}, {r.right, r.top + h / 2}, {r.left + w / 2, r.bottom},
+                        {r.left, r.top + h / 2}, {r.left + w / 2, r.top}});
+            break;
+        default:
+            c.polyline({{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom},
+                        {r.left, r.top}});
+            break;
+    }
+}
+
+void PaintBand(const TOBox& box, Canvas& c) {
+    if (!box.Pbx.BandShown) return;
+    const Point a = box.Pbx.BandStart, b = box.Pbx.BandEnd;
+    if (a == b) return;
+    const int l = std::min(a.x, b.x), r = std::max(a.x, b.x);
+    const int t = std::min(a.y, b.y), btm = std::max(a.y, b.y);
+    c.pen = Pen{box.colours().ForegroundColour, 1, PenStyle::Dotted};
+    c.polyline({{l, t}, {r, t}, {r, btm}, {l, btm}, {l, t}});
+}
+
+}  // namespace
+
+void PaintOverlays(const TOBox& box, Canvas& c) {
+    PaintOutline(box, c);
+    PaintBand(box, c);
+}
+
+}  // namespace qm
