@@ -36,8 +36,12 @@ TEST(CliCheck, ExitCodes) {
     for (const Case& c : cases) {
         CliResult r = RunCli(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args.back() << r.err;
-        if (c.exitCode == 0) EXPECT_EQ(r.out, "");
-        if (c.args.size() == 3 && c.exitCode != 2) EXPECT_EQ(FileExists(c.args[2]), c.writes);
+        if (c.exitCode == 0) {
+            EXPECT_EQ(r.out, "");
+        }
+        if (c.args.size() == 3 && c.exitCode != 2) {
+            EXPECT_EQ(FileExists(c.args[2]), c.writes);
+        }
     }
 }
 

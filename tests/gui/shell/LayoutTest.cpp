@@ -93,7 +93,9 @@ TEST_F(Layout, ToolbarsTheirButtonsAndFirstStates) {
         EXPECT_EQ(b.bar->windowTitle(), b.title);
         EXPECT_EQ(b.bar->toolTip(), b.hint);
         EXPECT_EQ(w.toolBarArea(b.bar), b.area);
-        if (!b.buttons.isEmpty()) EXPECT_EQ(Buttons(b.bar), b.buttons);
+        if (!b.buttons.isEmpty()) {
+            EXPECT_EQ(Buttons(b.bar), b.buttons);
+        }
         EXPECT_TRUE(b.bar->isMovable());
     }
     EXPECT_EQ(a.openReopen->popupMode(), QToolButton::MenuButtonPopup);
