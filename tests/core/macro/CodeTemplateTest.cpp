@@ -92,6 +92,30 @@ TEST(ApplyBackspaces, EachMarkerDeletesItselfAndTheCharacterBefore) {
     for (const auto& c : cases) EXPECT_EQ(ApplyBackspaces(c.in), c.out) << c.in;
 }
 
+// The rule as written: delete the first marker and the character before it, again and again.
+std::string BackspacesOneByOne(std::string s) {
+    for (std::size_t p; (p = s.find(kBackspaceMarker)) != std::string::npos;) {
+        if (p == 0)
+            s.erase(0, 1);
+        else
+            s.erase(p - 1, 2);
+    }
+    return s;
+}
+
+TEST(ApplyBackspaces, OnePassDoesWhatRepeatedDeletionsDo) {
+    const char alphabet[] = {'a', 'b', kBackspaceMarker, kBackspaceMarker, '\r', '\n'};
+    unsigned seed = 12345;
+    for (int n = 0; n < 2000; ++n) {
+        std::string s;
+        for (int len = n % 17; len > 0; --len) {
+            seed = seed * 1103515245u + 12345u;
+            s += alphabet[(seed >> 16) % sizeof alphabet];
+        }
+        EXPECT_EQ(ApplyBackspaces(s), BackspacesOneByOne(s)) << s;
+    }
+}
+
 TEST(ApplyBackspaces, LongTextsKeepEveryPosition) {
     std::string text(100000, 'a');
     text += std::string(99999, '\xB0');
