@@ -7,6 +7,7 @@
 
 namespace qm {
 
+class ChartMouse;
 class ChartView;
 class Program;
 class TOBox;
@@ -19,6 +20,8 @@ public:
 
     TOBox& Box() const { return *box_; }
     ChartView* view() const { return view_; }
+    // The mouse work on the chart; lives as long as the view.
+    ChartMouse* mouse() const { return mouse_; }
 
     // The chart's full path; empty for a chart without a file.
     const QString& path() const { return path_; }
@@ -27,6 +30,7 @@ public:
 private:
     std::unique_ptr<TOBox> box_;
     ChartView* view_;
+    ChartMouse* mouse_ = nullptr;
     QString path_;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/Cursors.h"
 
+#include "canvas/Cursors.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -162,7 +164,18 @@ CursorTable::CursorTable() {
 }
 
 QCursor CursorTable::cursor(int number) const {
-    return cursors_.value(number, QCursor(Qt::ArrowCursor));
+    // The system shapes the mouse work asks for by number.
+    switch (number) {
+        case kCursorMove: return QCursor(Qt::SizeAllCursor);
+        case kCursorCross: return QCursor(Qt::CrossCursor);
+        case kCursorNo: return QCursor(Qt::ForbiddenCursor);
+        case kCursorBusy: return QCursor(Qt::WaitCursor);
+        case kCursorHSize: return QCursor(Qt::SizeHorCursor);
+        case kCursorVSize: return QCursor(Qt::SizeVerCursor);
+        case kCursorInsert: return QCursor(Qt::SplitVCursor);
+        case kCursorHidden: return QCursor(Qt::BlankCursor);
+        default: return cursors_.value(number, QCursor(Qt::ArrowCursor));
+    }
 }
 
 }  // namespace qm

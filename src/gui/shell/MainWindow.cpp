@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
+#include "canvas/CanvasInteraction.h"
 #include "canvas/ChartView.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
@@ -28,6 +29,7 @@
 #include "shell/Cursors.h"
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
+#include "shell/ModuleCommand.h"
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TextFileWindow.h"
@@ -75,6 +77,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
     new ImageCopyCommand(*this);
+    new ModuleCommand(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
@@ -194,8 +197,10 @@ void MainWindow::tick() {
                        actions_.cutButton, actions_.pasteButton, actions_.macro})
         a->setEnabled(box != nullptr);
     if (box) {
-        QPoint p;
-        if (ChartTab* t = activeTab()) p = t->view()->lastMousePage();
+        QPoint page;
+        if (ChartTab* t = activeTab()) page = t->view()->lastMousePage();
+        const Point shown = CanvasInteraction::DisplayedCoordinates(*box, {page.x(), page.y()});
+        const QPoint p(shown.x, shown.y);
         actions_.xyLab->setText(QStringLiteral("X:%1 Y:%2").arg(static_cast<unsigned>(std::max(0, p.x())))
                                     .arg(static_cast<unsigned>(std::max(0, p.y()))));
     } else {
