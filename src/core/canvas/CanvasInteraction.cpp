@@ -3,6 +3,8 @@
 #include "canvas/Cursors.h"
 #include "canvas/DragModules.h"
 #include "canvas/LinkDrawing.h"
+#include "canvas/LinkHitTest.h"
+#include "canvas/LinkPixels.h"
 #include "canvas/ModuleZones.h"
 #include "canvas/NudgeSegments.h"
 #include "canvas/Placing.h"
@@ -79,7 +81,15 @@ void CanvasInteraction::pressPage(const MouseInput& e) {
     box_.Macro.Highlighted = '0';
     if (!box_.LinkSource) box_.DeselectAll();
     if (cursor_ == kCursorBusy) setCursor(kCursorArrow);
-    if (box_.LinkSource) return;  // bends and joins belong to the link drawing
+    if (box_.LinkSource) {
+        box_.MousePoint = e.page;
+        if (IsTargetCursor(cursor_))
+            EndLinkOnLink(box_);
+        else
+            AddBend(box_);
+        ReconnectDangling(box_);
+        return;
+    }
     StartBand(box_, e.page);
     if (box_.ModuleBeingPlaced && DropPlacedModule(box_, e.page) == DropResult::Placed) {
         ReconnectDangling(box_);
@@ -115,7 +125,15 @@ void CanvasInteraction::pressModule(TFigure& m, const MouseInput& e) {
         return;
     }
     box_.HoldCount = 0;
-    if (shown != kCursorMove || box_.LinkSource) return;
+    if (box_.OutputArmed && shown == kCursorCross && !box_.LinkSource) {
+        StartLink(box_, m);
+        return;
+    }
+    if (box_.LinkSource) {
+        EndLinkOnModule(box_, m);
+        return;
+    }
+    if (shown != kCursorMove) return;
     action_ = Action::ModulePress;
     pressed_ = &m;
     PressModule(box_, m, e.page);
@@ -154,6 +172,11 @@ void CanvasInteraction::moveOverModule(TFigure& m, const MouseInput& e) {
 }
 
 void CanvasInteraction::movePage(const MouseInput& e) {
+    if (box_.LinkSource) {
+        FollowLink(box_, e.page);
+        setCursor(TargetCursor(e.page));
+        return;
+    }
     if (box_.ModuleBeingPlaced) {
         FollowPlacement(box_, e.page);
         cursor_ = kCursorHidden;
@@ -164,6 +187,17 @@ void CanvasInteraction::movePage(const MouseInput& e) {
         return;
     }
     if (cursor_ != kCursorArrow && cursor_ != kCursorBusy) setCursor(kCursorArrow);
+}
+
+int CanvasInteraction::TargetCursor(Point page) {
+    // Over another link a click joins it: the target cursor points at it.
+    box_.MousePoint = page;
+    const int snapped = Snap(box_);
+    if (snapped != kSnapVertical && snapped != kSnapHorizontal) return kCursorArrow;
+    if (!LinkHitTest(box_, true, 4)) return kCursorArrow;
+    if (snapped == kSnapVertical)
+        return box_.SnapPoint.x < box_.LastBend.x ? kCursorTargetLeft : kCursorTargetRight;
+    return box_.Elbow.y > box_.SnapPoint.y ? kCursorTargetUp : kCursorTargetDown;
 }
 
 void CanvasInteraction::release(const MouseInput& e) {

@@ -43,6 +43,7 @@ private:
     void pressModule(TFigure& m, const MouseInput& e);
     void moveOverModule(TFigure& m, const MouseInput& e);
     void movePage(const MouseInput& e);
+    int TargetCursor(Point page);
     void setHover(TFigure* m);
     void setCursor(int c);
     bool alive(const TFigure* m) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/Canvas.h"
+#include "canvas/LinkPixels.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -48,9 +49,26 @@ void PaintBand(const TOBox& box, Canvas& c) {
     c.polyline({{l, t}, {r, t}, {r, btm}, {l, btm}, {l, t}});
 }
 
+// The link being drawn, left out of the link pass, and the rubber band from
+// its last bend: down (or up) to the mouse's level, then across to the mouse.
+void PaintLinkBeingDrawn(const TOBox& box, Canvas& c) {
+    const TFigure* s = box.LinkSource;
+    if (!s || !box.Owns(s)) return;
+    c.pen = Pen{kOutlineColour, LinkPenWidth(box)};
+    if (const TLien* l = s->Link[box.LinkSourceOutput].get(); l && l->PointCount() >= 2) {
+        std::vector<Point> pts;
+        for (int i = 0; i < l->PointCount(); ++i) pts.push_back(l->PointAt(i));
+        c.polyline(pts);
+    }
+    const Point a = box.LastBend;
+    const int y = box.Elbow.y;
+    c.polyline({a, {a.x, y}, {box.MousePoint.x, y}});
+}
+
 }  // namespace
 
 void PaintOverlays(const TOBox& box, Canvas& c) {
+    PaintLinkBeingDrawn(box, c);
     PaintOutline(box, c);
     PaintBand(box, c);
 }

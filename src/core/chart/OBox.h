@@ -90,6 +90,9 @@ public:
     bool OutputArmed = false;         // the pointer rests on a free output: a click starts a link
     int ArmedOutput = 0;
     int HoldCount = 0;                // moves with a button held over the link's source
+    Point LastBend;                   // the last fixed point of the link being drawn
+    int BendLevel = 0;                // mouse y at the previous move: the pending horizontal's level
+    Point Elbow;                      // corner of the rubber band shown last
     // Destroys a direct-edit box left open on the chart; the view installs it.
     std::function<void()> discardDirectEdit;
 

@@ -25,6 +25,7 @@ enum class EditOp {
     OptimizeLink,
     MoveArrowHead,
     ModuleDrag,         // the first step of dragging a module or the selection
+    DrawLink,           // a link started with the mouse
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -59,6 +60,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::OptimizeLink, "optimize link", true},
     {EditOp::MoveArrowHead, "move arrow head", true},
     {EditOp::ModuleDrag, "module drag", true},
+    {EditOp::DrawLink, "draw link", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},

@@ -7,6 +7,7 @@
 
 #include "EditFixture.h"
 #include "canvas/DragModules.h"
+#include "canvas/LinkDrawing.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkTrace.h"
 #include "chart/ChartCheck.h"
@@ -114,6 +115,11 @@ const std::map<EditOp, Runner>& Runners() {
              ASSERT_TRUE(DragModule(*s.f.box, *s.N1, {990, 120}));
              ASSERT_TRUE(DragModule(*s.f.box, *s.N1, {1030, 120}));
              ReleaseModule(*s.f.box, *s.N1);
+         }},
+        {EditOp::DrawLink, [](Scene& s) {
+             s.f.box->ArmedOutput = 0;
+             StartLink(*s.f.box, *s.N1);
+             ASSERT_TRUE(EndLinkOnModule(*s.f.box, *s.N2));
          }},
         {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
         {EditOp::FindModule, [](Scene& s) { ASSERT_TRUE(FindModule(*s.f.box, "A", false)); }},

@@ -1,0 +1,213 @@
+// Drawing a link with the mouse: from a free output through bends to a module
+// or onto another link, the refusals and the cancel.
+#include <gtest/gtest.h>
+
+#include "Mouse.h"
+#include "canvas/Cursors.h"
+#include "canvas/LinkDrawing.h"
+#include "canvas/LinkTrace.h"
+
+namespace qm::test {
+namespace {
+
+// S (96 x 40) at (96, 40): its exit zone is around (144, 76). T at (296, 200):
+// its entry zone around (344, 203).
+struct Drawing {
+    EditFixture f;
+    Mouse mouse{*f.box};
+    TFigure *s, *t;
+    Drawing() {
+        s = f.Add(TypSequence, 96, 40, "S");
+        t = f.Add(TypSequence, 296, 200, "T");
+        s->Hint = "S";  // as the pointer leaves it, so whole charts compare
+        t->Hint = "T";
+    }
+    void startFromBottom() {
+        mouse.moveTo(144, 76);
+        ASSERT_EQ(mouse.ui.cursor(), kCursorCross);
+        mouse.press(144, 76);
+        mouse.release(144, 76);
+        ASSERT_EQ(f.box->LinkSource, s);
+    }
+    void clickPage(int x, int y) {
+        mouse.moveTo(x, y);
+        mouse.press(x, y);
+        mouse.release(x, y);
+    }
+};
+
+TEST(LinkDrawing, StraightToATargetGivesAFourPointLinkFiveAboveIt) {
+    Drawing d;
+    const std::string before = d.f.Text();
+    d.startFromBottom();
+    EXPECT_EQ(d.s->PenColour, 0x0000FFu);
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79");
+    EXPECT_EQ(d.f.box->UndoRing.UndoCount, 1);
+    d.mouse.moveTo(344, 203);
+    EXPECT_EQ(d.mouse.ui.cursor(), kCursorCross);
+    d.mouse.press(344, 203);
+    d.mouse.release(344, 203);
+    EXPECT_EQ(d.f.box->LinkSource, nullptr);
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,194 344,194 344,199");
+    EXPECT_EQ(d.s->Link[0]->Head, 6);
+    EXPECT_EQ(d.s->DownStream[0], d.t);
+    EXPECT_EQ(d.t->UpStream.Count(), 1);
+    EXPECT_EQ(d.s->PenColour, d.f.box->colours().ForegroundColour);
+    EXPECT_TRUE(d.f.box->Pbx.Modified);
+    EXPECT_TRUE(d.f.dialogs.messages().empty());
+    EXPECT_EQ(d.t->Left, 296);  // the click ended the link and moved nothing
+    // One undo takes the whole link away.
+    ASSERT_TRUE(Undo(*d.f.box));
+    EXPECT_EQ(d.f.Text(), before);
+}
+
+TEST(LinkDrawing, EachPageClickAddsAVerticalThenAHorizontalSegment) {
+    Drawing d;
+    d.startFromBottom();
+    d.clickPage(144, 120);
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120");
+    d.clickPage(250, 150);
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120 144,150 250,150");
+    EXPECT_EQ(d.s->Link[0]->Head, 0);  // bends leave the head alone
+    // The rubber band runs from the last bend down to the mouse, then across.
+    d.mouse.moveTo(300, 180);
+    EXPECT_EQ(d.f.box->LastBend, (Point{250, 150}));
+    EXPECT_EQ(d.f.box->Elbow, (Point{250, 180}));
+    d.mouse.moveTo(344, 203);
+    d.mouse.press(344, 203);
+    // The last segment drops straight from the last bend.
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120 144,150 250,150 250,199");
+    EXPECT_EQ(d.s->Link[0]->Head, 8);
+    EXPECT_EQ(d.s->DownStream[0], d.t);
+}
+
+TEST(LinkDrawing, ASideLinkWaitsForItsFirstBendAndLeavesLevel) {
+    EditFixture f;
+    Mouse mouse(*f.box);
+    TFigure* dec = f.Add(TypDecision, 96, 40, "D");  // 96 x 60
+    TFigure* t = f.Add(TypSequence, 296, 200, "T");
+    mouse.moveTo(190, 70);  // right tip
+    mouse.press(190, 70);
+    mouse.release(190, 70);
+    ASSERT_EQ(f.box->LinkSource, dec);
+    EXPECT_EQ(f.box->LinkSourceOutput, 1);
+    EXPECT_EQ(f.dialogs.waits, std::vector<int>{300});
+    EXPECT_EQ(dec->Gauche & kGaucheLeft, 0);
+    EXPECT_EQ(dec->Link[1]->PointsNumber, 0);
+    mouse.moveTo(344, 120);  // the band stays level with the start
+    EXPECT_EQ(f.box->Elbow, (Point{193, 70}));
+    mouse.press(344, 120);
+    mouse.release(344, 120);
+    EXPECT_EQ(PointsOf(dec->Link[1].get()), "193,70 344,70");
+    mouse.moveTo(344, 203);
+    mouse.press(344, 203);
+    EXPECT_EQ(PointsOf(dec->Link[1].get()), "193,70 344,70 344,199");
+    EXPECT_EQ(dec->DownStream[1], t);
+}
+
+TEST(LinkDrawing, RefusalsWarnAndTakeThePartialLinkAway) {
+    struct Case {
+        const char* name;
+        std::uint8_t typ;
+        const char* file;  // macro code of the target
+        const char* message;
+    };
+    const Case cases[] = {
+        {"on a start", TypStart, "", "Cannot terminate link on process startup"},
+        {"on a macro member", TypSequence, ">AC1P", "Cannot terminate the link\ron a module of a macro"},
+        {"on a macro's head: allowed", TypSequence, ">AA1P", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Drawing d;
+        d.t->SetTyp(c.typ);
+        d.t->File = c.file;
+        d.startFromBottom();
+        d.clickPage(144, 120);
+        d.mouse.moveTo(344, 203);
+        d.mouse.press(344, 203);
+        EXPECT_EQ(d.f.box->LinkSource, nullptr);
+        if (c.message) {
+            EXPECT_EQ(d.f.dialogs.messages(), std::vector<std::string>{c.message});
+            EXPECT_EQ(d.f.dialogs.lastMessage()->kind, MsgWarning);
+            EXPECT_EQ(d.s->Link[0], nullptr);
+            EXPECT_EQ(d.s->DownStream[0], nullptr);
+            EXPECT_EQ(d.t->UpStream.Count(), 0);
+            EXPECT_EQ(d.s->PenColour, d.f.box->colours().ForegroundColour);
+        } else {
+            EXPECT_TRUE(d.f.dialogs.messages().empty());
+            EXPECT_EQ(d.s->DownStream[0], d.t);
+        }
+    }
+}
+
+TEST(LinkDrawing, ABottomLinkWithoutStartIsRefused) {
+    Drawing d;
+    d.startFromBottom();
+    d.s->Link[0]->Reset();
+    EXPECT_FALSE(EndLinkOnModule(*d.f.box, *d.t));
+    EXPECT_EQ(d.f.dialogs.messages(),
+              std::vector<std::string>{"This link as not been started correctly:\r\rTo click out of the module "
+                                       "of destination\rto fix the length of the horizontal segment\r\rCannot "
+                                       "continue"});
+    EXPECT_EQ(d.s->Link[0], nullptr);
+}
+
+TEST(LinkDrawing, RightClickCancels) {
+    Drawing d;
+    d.startFromBottom();
+    d.clickPage(144, 120);
+    d.mouse.moveTo(300, 300);
+    d.mouse.press(300, 300, MouseButton::Right);
+    EXPECT_EQ(d.f.box->LinkSource, nullptr);
+    EXPECT_EQ(d.s->Link[0], nullptr);
+    EXPECT_EQ(d.s->PenColour, d.f.box->colours().ForegroundColour);
+    // The next page click is a plain click again.
+    d.clickPage(500, 500);
+    EXPECT_EQ(d.s->Link[0], nullptr);
+}
+
+// A at (96, 40) runs a Z into T at (296, 300): its horizontal segment lies at
+// y 286 from x 144 to 344. B's link joins it there and shares its way into T.
+TEST(LinkDrawing, EndingOnAnotherLinkJoinsItsWayIntoItsTarget) {
+    EditFixture f;
+    Mouse mouse(*f.box);
+    TFigure* a = f.Add(TypSequence, 96, 40, "A");
+    TFigure* t = f.Add(TypSequence, 296, 300, "T");
+    TFigure* b = f.Add(TypSequence, 400, 40, "B");
+    TraceLink(*f.box, a, t, 0, false, 0);
+    ASSERT_EQ(PointsOf(a->Link[0].get()), "144,79 144,286 344,286 344,299");
+    mouse.moveTo(448, 76);
+    mouse.press(448, 76);
+    mouse.release(448, 76);
+    ASSERT_EQ(f.box->LinkSource, b);
+    mouse.moveTo(250, 286);
+    EXPECT_EQ(mouse.ui.cursor(), kCursorTargetDown);
+    mouse.press(250, 286);
+    EXPECT_EQ(f.box->LinkSource, nullptr);
+    EXPECT_EQ(PointsOf(b->Link[0].get()), "448,79 448,286 250,286 344,286 344,299");
+    EXPECT_EQ(b->Link[0]->Head, 4);  // the head sits at the junction
+    EXPECT_EQ(b->DownStream[0], t);
+    EXPECT_EQ(t->UpStream.Count(), 2);
+    // Away from any link the cursor is the standard one and a click bends.
+    mouse.moveTo(700, 200);
+    EXPECT_EQ(mouse.ui.cursor(), kCursorArrow);
+}
+
+TEST(LinkDrawing, EndingOnALinkWithoutTargetCancels) {
+    EditFixture f;
+    Mouse mouse(*f.box);
+    TFigure* b = f.Add(TypSequence, 400, 40, "B");
+    AddLooseLink(f, 250, 200, 400);
+    mouse.moveTo(448, 76);
+    mouse.press(448, 76);
+    mouse.release(448, 76);
+    mouse.moveTo(250, 300);
+    EXPECT_EQ(mouse.ui.cursor(), kCursorTargetLeft);
+    mouse.press(250, 300);
+    EXPECT_EQ(f.box->LinkSource, nullptr);
+    EXPECT_EQ(b->Link[0], nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
