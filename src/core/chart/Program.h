@@ -12,6 +12,7 @@
 
 namespace qm {
 
+class TFigure;
 class TOBox;
 
 // Measures one line of Windows-1252 text at a font size in points.
@@ -42,6 +43,9 @@ public:
     PrinterPort printer = [] { return std::optional<PageSize>(); };
     // Screen cursor by number (placing cursors are module type + 1).
     std::function<void(int)> setCursor = [](int) {};
+    // The module editing the shell installs: what a double click on a module,
+    // "&Modify description" and a comment's "&Edit" run.
+    std::function<void(TFigure&)> editModule;
 };
 
 }  // namespace qm

@@ -51,7 +51,7 @@ bool ShiftModules(TOBox& box, int dx, int dy) {
     return true;
 }
 
-bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large) {
+bool ArrowKeyMove(TOBox& box, ArrowKey key, bool large) {
     const int big = (box.ModuleWidth + 128) >> (box.Zoom + 2);
     int dx = 0;
     int dy = 0;
@@ -61,10 +61,14 @@ bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large) {
         case ArrowKey::Up: dy = large ? -16 : -1; break;
         case ArrowKey::Down: dy = large ? 16 : 1; break;
     }
-    SnapshotBefore(box, EditOp::ArrowKeyShift);
     bool moved = ShiftModules(box, dx, dy);
     if (box.CountSelected(false)) CheckChart(box, false, "");
     return moved;
+}
+
+bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large) {
+    SnapshotBefore(box, EditOp::ArrowKeyShift);
+    return ArrowKeyMove(box, key, large);
 }
 
 }  // namespace qm

@@ -11,8 +11,11 @@ bool ShiftModules(TOBox& box, int dx, int dy);
 
 enum class ArrowKey { Left, Right, Up, Down };
 
-// The arrow keys: a one-pixel step, or a large one; snapshot first, and a
-// silent chart check afterwards when something is selected.
+// The arrow-key move: a one-pixel step, or a large one, and a silent chart
+// check afterwards when something is selected. No snapshot.
+bool ArrowKeyMove(TOBox& box, ArrowKey key, bool large);
+
+// The arrow keys: a snapshot first, then the arrow-key move.
 bool ArrowKeyShift(TOBox& box, ArrowKey key, bool large);
 
 }  // namespace qm

@@ -26,6 +26,10 @@ enum class EditOp {
     MoveArrowHead,
     ModuleDrag,         // the first step of dragging a module or the selection
     DrawLink,           // a link started with the mouse
+    ModuleProperties,   // OK of the module properties dialog
+    CommentText,        // editing a comment's text, also when cancelled
+    ChartProperties,    // opening the chart properties dialog
+    ArrowHeadPlace,     // the first move of the arrow head dialog's slider
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -35,6 +39,7 @@ enum class EditOp {
     CreateModule,
     ChartCheck,
     TraceLink,
+    PositionButton,     // a step of the chart properties' position buttons
 };
 
 struct SnapshotRule {
@@ -61,6 +66,10 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::MoveArrowHead, "move arrow head", true},
     {EditOp::ModuleDrag, "module drag", true},
     {EditOp::DrawLink, "draw link", true},
+    {EditOp::ModuleProperties, "module properties", true},
+    {EditOp::CommentText, "comment text", true},
+    {EditOp::ChartProperties, "chart properties", true},
+    {EditOp::ArrowHeadPlace, "arrow head place", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},
@@ -69,6 +78,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::CreateModule, "create module", false},
     {EditOp::ChartCheck, "chart check", false},
     {EditOp::TraceLink, "trace link", false},
+    {EditOp::PositionButton, "position button", false},
 };
 
 bool PushesSnapshot(EditOp op);

@@ -24,6 +24,10 @@
 #include "chart/ShiftModules.h"
 #include "chart/SnapshotTable.h"
 #include "chart/SwapContents.h"
+#include "props/ArrowHeadPlace.h"
+#include "props/ChartProperties.h"
+#include "props/ModuleEditing.h"
+#include "props/ModuleProperties.h"
 
 namespace qm::test {
 namespace {
@@ -121,6 +125,31 @@ const std::map<EditOp, Runner>& Runners() {
              StartLink(*s.f.box, *s.N1);
              ASSERT_TRUE(EndLinkOnModule(*s.f.box, *s.N2));
          }},
+        {EditOp::ModuleProperties, [](Scene& s) {
+             ModulePropertiesSession d;
+             d.Open(*s.A, 's');
+             d.Preview(3);
+             ASSERT_TRUE(d.Confirm("Renamed", 5));
+         }},
+        {EditOp::CommentText, [](Scene& s) {
+             s.f.dialogs.strings = {"A new text"};
+             EditModule(*s.C, nullptr);
+             ASSERT_EQ(s.C->Text, "A new text");
+         }},
+        {EditOp::ChartProperties, [](Scene& s) {
+             OpenChartProperties(*s.f.box);
+             SetModuleHeightPosition(*s.f.box, 3);
+             SetShadows(*s.f.box, true);
+         }},
+        {EditOp::ArrowHeadPlace, [](Scene& s) {
+             s.f.box->LinkOwner = s.S;
+             s.f.box->LinkIndex = 0;
+             ASSERT_TRUE(OpenArrowHead(*s.f.box));
+             bool first = true;
+             SetArrowHeadPosition(*s.f.box, 1, first);
+             SetArrowHeadPosition(*s.f.box, 0, first);
+         }},
+        {EditOp::PositionButton, [](Scene& s) { ASSERT_TRUE(PositionStep(*s.f.box, ArrowKey::Down, false)); }},
         {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
         {EditOp::FindModule, [](Scene& s) { ASSERT_TRUE(FindModule(*s.f.box, "A", false)); }},
         {EditOp::Copy, [](Scene& s) {
