@@ -10,6 +10,7 @@
 #include "canvas/Placing.h"
 #include "canvas/ReconnectDangling.h"
 #include "canvas/RubberBand.h"
+#include "canvas/SegmentDrag.h"
 #include "canvas/SetZoom.h"
 #include "chart/OBox.h"
 
@@ -90,7 +91,9 @@ void CanvasInteraction::pressPage(const MouseInput& e) {
         ReconnectDangling(box_);
         return;
     }
-    StartBand(box_, e.page);
+    segmentDrag_ = cursor_ == kCursorHSize || cursor_ == kCursorVSize || cursor_ == kCursorInsert;
+    PressPage(box_, cursor_);
+    if (!segmentDrag_) StartBand(box_, e.page);
     if (box_.ModuleBeingPlaced && DropPlacedModule(box_, e.page) == DropResult::Placed) {
         ReconnectDangling(box_);
         cursor_ = kCursorArrow;
@@ -183,10 +186,17 @@ void CanvasInteraction::movePage(const MouseInput& e) {
         return;
     }
     if (action_ == Action::PagePress && e.leftHeld) {
-        MoveBand(box_, e.page);
+        if (segmentDrag_) {
+            const int c = DragSegment(box_, e.page, cursor_);
+            if (c != cursor_) setCursor(c);
+        } else {
+            MoveBand(box_, e.page);
+        }
         return;
     }
-    if (cursor_ != kCursorArrow && cursor_ != kCursorBusy) setCursor(kCursorArrow);
+    if (cursor_ == kCursorBusy) return;
+    const int c = PointerOverPage(box_, e.page);
+    if (c != cursor_) setCursor(c);
 }
 
 int CanvasInteraction::TargetCursor(Point page) {
@@ -220,6 +230,9 @@ void CanvasInteraction::release(const MouseInput& e) {
         }
         return;
     }
+    ReleaseSegment(box_, e.page, cursor_);
+    segmentDrag_ = false;
+    cursor_ = kCursorArrow;
     EndBand(box_);
 }
 

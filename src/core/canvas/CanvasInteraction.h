@@ -53,6 +53,7 @@ private:
     TFigure* pressed_ = nullptr;  // the module that took the left button
     TFigure* hover_ = nullptr;    // the module the pointer is in
     int cursor_ = 0;
+    bool segmentDrag_ = false;  // the page press began on a link segment
 };
 
 }  // namespace qm

@@ -35,6 +35,14 @@ public:
     Point BandEnd;
     bool OutlineShown = false;          // dotted red outline of the module being placed
     Rect Outline;                       // left, top, right, bottom of that outline
+
+    // Dragging a link segment (cleared after every release).
+    Point DragAnchor;                   // old x of a vertical segment, or old y of a horizontal one
+    Point DragTarget;
+    bool DragVertical = false;
+    bool PagePressed = false;           // the left button is held on the page
+    int PressMoves = 0;                 // moves while pressed with the insert cursor
+    bool LinkMenu = false;              // the right button opens the link menu, not the page menu
 };
 
 }  // namespace qm
