@@ -30,6 +30,7 @@
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
 #include "shell/ModuleCommand.h"
+#include "shell/PropertyCommands.h"
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TextFileWindow.h"
@@ -77,6 +78,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
     new ImageCopyCommand(*this);
+    new PropertyCommands(*this);
     new ModuleCommand(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });

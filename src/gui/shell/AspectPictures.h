@@ -1,0 +1,10 @@
+#pragma once
+// Small pictures of the seven sequence aspects, for the module properties dialog.
+#include <QPixmap>
+
+namespace qm {
+
+// The ISO 5807 shape of aspect item 0..6 (Look / 2), drawn in a w x h pixmap.
+QPixmap AspectPicture(int item, int w = 48, int h = 28);
+
+}  // namespace qm

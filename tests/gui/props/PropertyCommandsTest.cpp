@@ -1,0 +1,93 @@
+// The dialogs as the main window reaches them.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
+#include "../shell/ShellFixture.h"
+#include "DialogTestHelpers.h"
+#include "shell/ChartPropertiesDialog.h"
+#include "shell/ModulePropertiesDialog.h"
+#include "shell/OptionsDialog.h"
+#include "shell/PropertyCommands.h"
+
+namespace qm::test {
+namespace {
+
+struct PropertyShell : ShellFixture {
+    PropertyCommands* commands() { return window->findChild<PropertyCommands*>(); }
+};
+
+TEST_F(PropertyShell, OptionsMenuOpensTheOptionsAndOkShowsTheCoordinatesBar) {
+    MainWindow& w = StartReady();
+    w.show();
+    ASSERT_NE(commands(), nullptr);
+    OptionsDialog* d = commands()->optionsDialog();
+    const bool shown = w.settings().ShowCoordinates();
+    WhenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, d);
+        Tick(d->coordinatesBox());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    w.actions().options->trigger();
+    EXPECT_EQ(w.settings().ShowCoordinates(), !shown);
+    EXPECT_EQ(w.actions().mouseBar->isVisible(), !shown);
+}
+
+TEST_F(PropertyShell, ModuleEditingIsInstalledOnTheProgram) {
+    MainWindow& w = StartReady();
+    w.NewClick();
+    TOBox& box = *w.current();
+    TFigure* c = box.NewModule();
+    c->SetTyp(TypComment);
+    c->Title = "\"The text\"";
+    c->Visible = true;
+    dialogs.strings = {"edited"};
+    ASSERT_TRUE(w.program().editModule);
+    w.program().editModule(*c);
+    EXPECT_EQ(c->Text, "edited");
+
+    TFigure* s = box.NewModule();
+    s->SetTyp(TypSequence);
+    s->Title = "A";
+    s->Visible = true;
+    box.CurrentModule = s;
+    ModulePropertiesDialog* d = commands()->moduleDialog();
+    WhenModal([&](QWidget* modal) {
+        EXPECT_EQ(modal, d);
+        d->titleBox()->setPlainText("Pump");
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    commands()->EditCurrentModule();
+    EXPECT_EQ(s->Title, "Pump");
+}
+
+TEST_F(PropertyShell, ChartPropertiesSetTheChartButtonsWhenClosing) {
+    MainWindow& w = StartReady();
+    w.show();
+    w.NewClick();
+    TOBox& box = *w.current();
+    w.actions().shadow->setChecked(false);
+    w.actions().blackWhite->setChecked(true);
+    ChartPropertiesDialog* d = commands()->chartDialog();
+    WhenModal([&](QWidget*) {
+        Tick(d->shadowBox());
+        d->close();
+    });
+    commands()->ChartProperties();
+    EXPECT_TRUE(box.Background & kBackgroundShadows);
+    EXPECT_TRUE(w.actions().shadow->isChecked());
+    EXPECT_FALSE(w.actions().blackWhite->isChecked());
+    // At the right of the chart area.
+    const QPoint tabsRight = w.tabs()->mapToGlobal(QPoint(w.tabs()->width(), 0));
+    EXPECT_EQ(d->pos().x() + d->width(), tabsRight.x());
+    EXPECT_EQ(d->pos().y(), tabsRight.y());
+}
+
+}  // namespace
+}  // namespace qm::test
