@@ -32,7 +32,8 @@ TFigure* CanvasInteraction::moduleAt(Point page) const {
 Point CanvasInteraction::DisplayedCoordinates(const TOBox& box, Point page) {
     if (box.Zoom == 0) return page;
     const int s = box.Zoom - 1;
-    return {page.x << s, page.y << s};
+    // The mouse can be left of or above the page while a button holds it.
+    return {page.x * (1 << s), page.y * (1 << s)};
 }
 
 void CanvasInteraction::setCursor(int c) {

@@ -21,8 +21,9 @@ bool Within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 Zone ZoneAt(const TOBox& box, const TFigure& m, Point inside) {
     const int z = box.Zoom;
-    const int xu = inside.x << z;
-    const int yu = inside.y << z;
+    // Multiplied, not shifted: a pressed module also gets moves from outside it.
+    const int xu = inside.x * (1 << z);
+    const int yu = inside.y * (1 << z);
     const int MW = box.ModuleWidth;
     const int MH = box.ModuleHeight;
     const int D = MH + MH / 2;

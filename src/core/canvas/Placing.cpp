@@ -18,7 +18,11 @@ bool OnLink(const TOBox& box, const TFigure& m) {
     return AnyLinkPixelIn(box, {m.Left - 1, m.Top - 1, m.Left + m.Width + 1, m.Top + m.Height + 1});
 }
 
-void HideOutline(TOBox& box) { box.Pbx.OutlineShown = false; }
+// The grid shows while a module is being placed.
+void HideOutline(TOBox& box) {
+    box.Pbx.OutlineShown = false;
+    box.Pbx.GridShown = false;
+}
 
 // What every placement does once the module has its position.
 void Settle(TOBox& box, TFigure& m) {
@@ -51,6 +55,7 @@ void FollowPlacement(TOBox& box, Point mouse) {
     const Point p = PlacementPosition(*m, mouse);
     box.Pbx.Outline = {p.x, p.y, p.x + m->Width - 1, p.y + m->Height - 1};
     box.Pbx.OutlineShown = true;
+    box.Pbx.GridShown = true;
     box.program().setCursor(kCursorHidden);
     box.Repaint();
 }

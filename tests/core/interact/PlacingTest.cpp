@@ -67,6 +67,7 @@ TEST(Placing, OutlineFollowsTheMouseAndAClickDropsTheModule) {
     EXPECT_TRUE(p.f.box->Pbx.OutlineShown);
     EXPECT_EQ(p.f.box->Pbx.Outline, (Rect{96, 48, 96 + 95, 48 + 39}));
     EXPECT_EQ(p.cursors.back(), kCursorHidden);
+    EXPECT_TRUE(p.f.box->Pbx.GridShown);
     EXPECT_FALSE(p.f.box->Pbx.Modified);
 
     p.mouse.press(170, 90);
@@ -78,6 +79,7 @@ TEST(Placing, OutlineFollowsTheMouseAndAClickDropsTheModule) {
     EXPECT_EQ(p.f.box->CurrentModule, m);
     EXPECT_EQ(p.f.box->AutoLinkSource, m);
     EXPECT_FALSE(p.f.box->Pbx.OutlineShown);
+    EXPECT_FALSE(p.f.box->Pbx.GridShown);
     EXPECT_TRUE(p.f.box->Pbx.Modified);
     EXPECT_EQ(p.cursors.back(), kCursorArrow);
     EXPECT_TRUE(p.f.dialogs.messages().empty());
@@ -191,6 +193,7 @@ TEST(Placing, RightClickCancelsAndAClickAfterwardsPlacesNothing) {
     EXPECT_EQ(p.f.box->ModuleBeingPlaced, nullptr);
     EXPECT_EQ(p.f.box->PlacementLetter, 0);
     EXPECT_FALSE(p.f.box->Pbx.OutlineShown);
+    EXPECT_FALSE(p.f.box->Pbx.GridShown);
     EXPECT_EQ(p.cursors.back(), kCursorArrow);
     p.mouse.click(200, 200);
     EXPECT_EQ(p.f.box->ModuleCount(), 0);
