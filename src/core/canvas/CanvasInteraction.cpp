@@ -5,6 +5,7 @@
 #include "canvas/LinkDrawing.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkPixels.h"
+#include "canvas/LinkTrace.h"
 #include "canvas/ModuleZones.h"
 #include "canvas/NudgeSegments.h"
 #include "canvas/Placing.h"
@@ -235,6 +236,14 @@ void CanvasInteraction::release(const MouseInput& e) {
     segmentDrag_ = false;
     cursor_ = kCursorArrow;
     EndBand(box_);
+}
+
+bool CanvasInteraction::wheelOnArrow(int delta) {
+    if (!IsArrowCursor(cursor_) || delta == 0) return false;
+    TFigure* m = box_.CurrentModule;
+    if (!alive(m)) return false;
+    const int output = cursor_ == kCursorArrowDown ? 0 : 1;
+    return MoveArrowHead(box_, *m, output, delta < 0 ? 1 : -1);
 }
 
 void CanvasInteraction::doubleClick(const MouseInput& e) {

@@ -20,6 +20,12 @@ public:
     void release(const MouseInput& e);
     void doubleClick(const MouseInput& e);
 
+    // The wheel over a module's linked output (an arrow cursor): its arrow
+    // head moves one point along the link, further for a step towards the user
+    // (negative delta), back for one away. True when the head moved; otherwise
+    // the wheel is the shell's.
+    bool wheelOnArrow(int delta);
+
     // The topmost shown module under a page point (the last created), or none.
     TFigure* moduleAt(Point page) const;
 

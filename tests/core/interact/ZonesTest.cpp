@@ -157,3 +157,32 @@ TEST(ModuleZones, HeldButtonOverTheLinkSourceCancelsAtTheTwentyFirstMove) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The wheel over a linked output moves that link's head a point at a time,
+// never onto the first point nor past the last.
+TEST(ArrowHeadWheel, MovesTheHeadOfTheLinkUnderTheArrowCursor) {
+    EditFixture f;
+    TFigure* m = f.Add(TypSequence, 200, 40, "M");
+    TFigure* t = f.Add(TypSequence, 400, 300, "T");
+    TraceLink(*f.box, m, t, 0, false, 0);  // 4 points, head on the last (6)
+    Mouse mouse(*f.box);
+    EXPECT_FALSE(mouse.ui.wheelOnArrow(-120));  // no arrow cursor yet
+    mouse.moveTo(248, 76);
+    ASSERT_EQ(mouse.ui.cursor(), kCursorArrowDown);
+    EXPECT_FALSE(mouse.ui.wheelOnArrow(-120));  // already on the last point
+    EXPECT_TRUE(mouse.ui.wheelOnArrow(120));
+    EXPECT_EQ(m->Link[0]->Head, 4);
+    EXPECT_TRUE(mouse.ui.wheelOnArrow(120));
+    EXPECT_EQ(m->Link[0]->Head, 2);
+    EXPECT_FALSE(mouse.ui.wheelOnArrow(120));  // not onto the first point
+    EXPECT_EQ(m->Link[0]->Head, 2);
+    EXPECT_TRUE(mouse.ui.wheelOnArrow(-120));
+    EXPECT_EQ(m->Link[0]->Head, 4);
+    EXPECT_EQ(f.box->UndoRing.UndoCount, 3);
+}
+
+}  // namespace
+}  // namespace qm::test
