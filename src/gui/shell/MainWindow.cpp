@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,9 +295,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!(box && box->Pbx.DirectEdit)) tabs_->setTag(1);
         break;
     }
-    case QEvent::ToolTip:
-        if (!settings_.Hints()) return true;
+    case QEvent::ToolTip: {
+        // Dialogs show tips as Hints is now; the window keeps the state it
+        // took at start-up or from "&By default".
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool inDialog = widget && qobject_cast<QDialog*>(widget->window());
+        if (!(inDialog ? settings_.Hints() : hintsShown_)) return true;
         break;
+    }
     default: break;
     }
     return QMainWindow::eventFilter(watched, event);

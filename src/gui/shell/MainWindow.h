@@ -87,6 +87,11 @@ public:
     // The 300 ms housekeeping.
     void tick();
 
+    // Tool tips of the main window: set from Hints at start-up and by the
+    // options' "&By default" only (dialogs follow Hints as it is).
+    void setHintsShown(bool on) { hintsShown_ = on; }
+    bool hintsShown() const { return hintsShown_; }
+
     // Saves the settings; a failure reaches the user through the error box.
     void saveSettings();
     void saveToolbarLayout();
@@ -123,6 +128,7 @@ private:
     TextFileWindow* textFile_ = nullptr;
     QTimer* timer_ = nullptr;
     bool activated_ = false;
+    bool hintsShown_ = false;
     bool quitting_ = false;
     bool closed_ = false;
 };

@@ -23,6 +23,7 @@ PropertyCommands::PropertyCommands(MainWindow& window) : QObject(&window), windo
     chart_ = new ChartPropertiesDialog(&window);
     options_ = new OptionsDialog(window.settings(), window.dialogs(), &window);
     options_->current = [this] { return window_.current(); };
+    options_->onDefaults = [this] { window_.setHintsShown(window_.settings().Hints()); };
     options_->onStored = [this] {
         window_.actions().mouseBar->setVisible(window_.settings().ShowCoordinates());
     };

@@ -71,6 +71,7 @@ void RunFirstActivation(MainWindow& w) {
     LoadSettingsStep(w);
 
     a.bold->setChecked(s.BoldButton());
+    w.setHintsShown(s.Hints());
     a.mouseBar->setVisible(s.ShowCoordinates());
     for (const std::string& copy : {w.settingsPaths().user, w.settingsPaths().install})
         if (!copy.empty() && QFileInfo::exists(FromNative(copy))) SetAttributes(FromNative(copy), AttrArchive);

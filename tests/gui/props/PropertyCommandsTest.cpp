@@ -8,6 +8,7 @@
 #include <QSlider>
 #include <QTest>
 #include <QToolBar>
+#include <QToolTip>
 
 #include "../shell/ShellFixture.h"
 #include "DialogTestHelpers.h"
@@ -37,6 +38,54 @@ TEST_F(PropertyShell, OptionsMenuOpensTheOptionsAndOkShowsTheCoordinatesBar) {
     w.actions().options->trigger();
     EXPECT_EQ(w.settings().ShowCoordinates(), !shown);
     EXPECT_EQ(w.actions().mouseBar->isVisible(), !shown);
+}
+
+// The tip a widget shows now, or "" when tips are off for it.
+QString TipOf(QWidget* w) {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), w->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(w, &help);
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+}
+
+TEST_F(PropertyShell, WindowTipsChangeOnlyByDefaultWhileDialogTipsFollowHints) {
+    Settings s = Defaults();
+    s.setHints(true);
+    WriteSettings(s);
+    MainWindow& w = StartReady();
+    w.show();
+    QWidget* newButton = w.actions().filesBar->widgetForAction(w.actions().newChart);
+    OptionsDialog* d = commands()->optionsDialog();
+    WhenModal([&](QWidget*) {
+        Tick(d->hintBox());
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    w.actions().options->trigger();
+    EXPECT_FALSE(w.settings().Hints());
+    EXPECT_EQ(TipOf(newButton), "New chart");  // OK leaves the window's tips
+    d->show();
+    EXPECT_NE(TipOf(d->backupBox()), "Preferable");  // a dialog follows Hints at once
+    w.settings().setHints(true);
+    EXPECT_EQ(TipOf(d->backupBox()), "Preferable");
+    d->hide();
+
+    // "&By default" makes the window follow the default Hints.
+    const bool byDefault = Defaults().Hints();
+    w.setHintsShown(!byDefault);
+    dialogs.yesAnswers = {true};
+    WhenModal([&](QWidget*) {
+        QTest::mouseClick(d->defaultsButton(), Qt::LeftButton);
+        d->close();
+    });
+    w.actions().options->trigger();
+    EXPECT_EQ(w.hintsShown(), byDefault);
+    if (byDefault) {
+        EXPECT_EQ(TipOf(newButton), "New chart");
+    } else {
+        EXPECT_NE(TipOf(newButton), "New chart");
+    }
 }
 
 TEST_F(PropertyShell, ModuleEditingIsInstalledOnTheProgram) {
