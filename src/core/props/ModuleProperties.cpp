@@ -13,6 +13,16 @@ const char* const kAspectNames[kAspectCount] = {
 namespace {
 constexpr std::uint8_t kKindBit3 = 0x08;
 
+// A module whose title holds a control character is left out of every file
+// and snapshot: a tab typed or pasted into the title would lose the module.
+std::string PrintableTitle(std::string title) {
+    for (char& c : title) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\r' && c != '\n') || b == 0x7F) c = ' ';
+    }
+    return title;
+}
+
 int ClampItem(int item) { return item < 0 ? 0 : item >= kAspectCount ? kAspectCount - 1 : item; }
 }  // namespace
 
@@ -58,8 +68,9 @@ void ModulePropertiesSession::Preview(int item) {
     m_->Owner().Repaint();
 }
 
-bool ModulePropertiesSession::Confirm(const std::string& title, int item) {
+bool ModulePropertiesSession::Confirm(const std::string& typed, int item) {
     if (!m_) return false;
+    const std::string title = PrintableTitle(typed);
     TOBox& box = m_->Owner();
     if (title.empty()) {
         box.dialogs().message("The module must have a title", MsgWarning);

@@ -34,7 +34,8 @@ public:
     void Preview(int item);
     // OK: false (after the warning) when the title is empty; the dialog stays.
     // Otherwise one snapshot of the module as it was before the dialog opened
-    // and the title (CR LF line breaks) and aspect are set.
+    // and the title (CR LF line breaks; other control characters become
+    // spaces) and aspect are set.
     bool Confirm(const std::string& title, int item);
     // Cancel: the noted look comes back.
     void Cancel();

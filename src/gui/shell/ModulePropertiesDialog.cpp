@@ -37,6 +37,7 @@ ModulePropertiesDialog::ModulePropertiesDialog(QWidget* parent)
     auto* titleLabel = new QLabel(QStringLiteral("Title (2 lines maxi)"), this);
     title_ = new QPlainTextEdit(this);
     title_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    title_->setTabChangesFocus(true);  // a tab is no character of a title
     title_->setFixedHeight(title_->fontMetrics().lineSpacing() * 2 + 12);
     title_->installEventFilter(this);
     title_->viewport()->installEventFilter(this);

@@ -148,6 +148,20 @@ TEST(ModuleProperties, EmptyTitleIsRefusedAndTheDialogStays) {
     EXPECT_EQ(m->Title, "Ready ?");
 }
 
+TEST(ModuleProperties, ControlCharactersInTheTitleBecomeSpacesSoTheModuleIsSaved) {
+    EditFixture f;
+    TFigure* m = f.Add(TypSequence, 100, 100, "A");
+    ModulePropertiesSession d;
+    d.Open(*m, 's');
+    ASSERT_TRUE(d.Confirm("start\tmotor\r\nnow\x7f" "then", 0));
+    EXPECT_EQ(m->Title, "start motor\r\nnow then");
+    // Written to snapshots and files, so undo and save keep it.
+    PushUndo(*f.box);
+    ASSERT_TRUE(Undo(*f.box));
+    ASSERT_EQ(f.box->ModuleCount(), 1);
+    EXPECT_EQ(f.Module(0)->Title, "start motor\r\nnow then");
+}
+
 TEST(ModuleProperties, OkWithoutChangeLeavesTheChartUnmodified) {
     EditFixture f;
     TFigure* m = f.Add(TypEnd, 100, 100, "EndA");
