@@ -9,6 +9,7 @@
 #include "canvas/LinkPixels.h"
 #include "chart/InsertModule.h"
 #include "chart/OBox.h"
+#include "chart/SnapshotTable.h"
 #include "chart/UndoRing.h"
 
 namespace qm {
@@ -35,7 +36,7 @@ void ClearDrag(TOBox& box) {
 // dragged segment. An odd count would break one of them: all of it is undone.
 void Propagate(TOBox& box, TFigure& target, bool vertical, int oldValue, int newValue, int lo, int hi) {
     if (target.UpStream.Count() <= 1) return;
-    PushUndo(box);
+    SnapshotBefore(box, EditOp::SegmentDrag);
     std::vector<TFigure*> upstream;
     for (int k = 0; k < target.UpStream.Count(); ++k) upstream.push_back(target.UpStream[k]);
     for (TFigure* u : upstream) {
@@ -98,7 +99,7 @@ int DragSegment(TOBox& box, Point mouse, int cursor) {
         return cursor;
     }
     if (box.SegmentSnapshotArmed) {
-        PushUndo(box);
+        SnapshotBefore(box, EditOp::SegmentDrag);
         box.SegmentSnapshotArmed = false;
     }
     if (box.Pbx.DragAnchor == Point{0, 0}) {

@@ -26,6 +26,7 @@ enum class EditOp {
     MoveArrowHead,
     ModuleDrag,         // the first step of dragging a module or the selection
     DrawLink,           // a link started with the mouse
+    SegmentDrag,        // the first move of a link segment, and its spread to shared segments
     ModuleProperties,   // OK of the module properties dialog
     CommentText,        // editing a comment's text, also when cancelled
     ChartProperties,    // opening the chart properties dialog
@@ -66,6 +67,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::MoveArrowHead, "move arrow head", true},
     {EditOp::ModuleDrag, "module drag", true},
     {EditOp::DrawLink, "draw link", true},
+    {EditOp::SegmentDrag, "segment drag", true},
     {EditOp::ModuleProperties, "module properties", true},
     {EditOp::CommentText, "comment text", true},
     {EditOp::ChartProperties, "chart properties", true},

@@ -6,10 +6,12 @@
 #include <map>
 
 #include "EditFixture.h"
+#include "canvas/Cursors.h"
 #include "canvas/DragModules.h"
 #include "canvas/LinkDrawing.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkTrace.h"
+#include "canvas/SegmentDrag.h"
 #include "chart/ChartCheck.h"
 #include "chart/ChartClipboard.h"
 #include "chart/ConnectOutput.h"
@@ -124,6 +126,15 @@ const std::map<EditOp, Runner>& Runners() {
              s.f.box->ArmedOutput = 0;
              StartLink(*s.f.box, *s.N1);
              ASSERT_TRUE(EndLinkOnModule(*s.f.box, *s.N2));
+         }},
+        {EditOp::SegmentDrag, [](Scene& s) {
+             // The middle of S's arrow into D, which no other arrow enters.
+             const int cursor = PointerOverPage(*s.f.box, {250, 106});
+             ASSERT_EQ(cursor, kCursorVSize);
+             PressPage(*s.f.box, cursor);
+             DragSegment(*s.f.box, {250, 100}, cursor);
+             DragSegment(*s.f.box, {250, 96}, cursor);
+             ASSERT_TRUE(ReleaseSegment(*s.f.box, {250, 96}, cursor));
          }},
         {EditOp::ModuleProperties, [](Scene& s) {
              ModulePropertiesSession d;
