@@ -166,6 +166,25 @@ TEST(SelectionDrag, ArrowsFromOutsideFollowEverySelectedModule) {
     EXPECT_TRUE(s.f.box->Pbx.Modified);
 }
 
+// A step the page edge refuses leaves the anchor where it was, so the
+// selection stays with the mouse when it comes back.
+TEST(SelectionDrag, ARefusedStepKeepsTheSelectionWithTheMouse) {
+    EditFixture f;
+    TFigure* a = f.Add(TypSequence, 8, 160, "A");
+    TFigure* b = f.Add(TypSequence, 8, 320, "B");
+    a->DrawColour = b->DrawColour = f.box->colours().SelectionColour;
+    Mouse mouse(*f.box);
+    mouse.moveTo(40, 180);
+    mouse.press(40, 180);
+    mouse.moveTo(24, 180, true);  // 16 left: A would leave the page
+    EXPECT_EQ(a->Left, 8);
+    mouse.moveTo(48, 180, true);  // 8 right of the press
+    EXPECT_EQ(a->Left, 16);
+    mouse.release(48, 180);
+    EXPECT_EQ(a->Left, 16);
+    EXPECT_EQ(b->Left, 16);
+}
+
 // Let go at zoom 1 with one arrow coming in, a module lands below the first
 // other sequence whose left is within 2 pixels and whose lower part it overlaps
 // (down to a quarter of the arrow head size below it).
