@@ -254,7 +254,10 @@ void CanvasInteraction::doubleClick(const MouseInput& e) {
         return;
     }
     box_.CurrentModule = m;
-    if (onModuleDoubleClick) onModuleDoubleClick(*m);
+    if (onModuleDoubleClick)
+        onModuleDoubleClick(*m);
+    else if (box_.program().editModule)
+        box_.program().editModule(*m);  // the module properties
 }
 
 }  // namespace qm

@@ -35,8 +35,8 @@ public:
     // The position the coordinate display shows for a page point.
     static Point DisplayedCoordinates(const TOBox& box, Point page);
 
-    // Installed by the shell: module properties on a double click, and the
-    // coordinate display on every page move.
+    // Installed by the shell: what a double click on a module does (by default
+    // the program's module editing), and the coordinate display on every page move.
     std::function<void(TFigure&)> onModuleDoubleClick;
     std::function<void(Point)> onCoordinates;
     // The scroll position changed (the middle button goes back to the origin).

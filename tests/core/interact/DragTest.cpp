@@ -236,3 +236,29 @@ TEST(DropOnSequence, WhenAModuleLandsBelowASequence) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(DoubleClick, OnAModuleEditsItAndMakesItCurrent) {
+    EditFixture f;
+    TFigure* a = f.Add(TypSequence, 96, 96, "A");
+    TFigure* b = f.Add(TypSequence, 296, 96, "B");
+    std::vector<TFigure*> edited;
+    f.program.editModule = [&](TFigure& m) { edited.push_back(&m); };
+    f.box->CurrentModule = a;
+    Mouse mouse(*f.box);
+    MouseInput e;
+    e.button = MouseButton::Left;
+    e.page = {320, 110};
+    mouse.ui.doubleClick(e);
+    EXPECT_EQ(edited, std::vector<TFigure*>{b});
+    EXPECT_EQ(f.box->CurrentModule, b);
+    e.page = {600, 600};  // on the page: a click, nothing edited
+    mouse.ui.doubleClick(e);
+    EXPECT_EQ(edited.size(), 1u);
+    EXPECT_EQ(b->Left, 296);
+}
+
+}  // namespace
+}  // namespace qm::test
