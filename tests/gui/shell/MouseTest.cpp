@@ -94,6 +94,44 @@ TEST_F(ChartMouseTest, RightClickCancelsTheModuleBeingPlaced) {
     EXPECT_EQ(Viewport()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// Two sequences put straight into the chart: S at (96, 40), T at (296, 200).
+TEST_F(ChartMouseTest, ALinkDrawnWithTheMouseAndABandSelection) {
+    MainWindow& w = StartReady();
+    w.show();
+    w.NewClick();
+    TOBox& box = *w.current();
+    auto add = [&](int left, int top) {
+        TFigure* m = box.NewModule();
+        m->SetTyp(TypSequence);
+        m->Left = left;
+        m->Top = top;
+        m->Visible = true;
+        return m;
+    };
+    TFigure* s = add(96, 40);
+    TFigure* t = add(296, 200);
+    QTest::mouseMove(Viewport(), QPoint(144, 76));
+    EXPECT_EQ(Viewport()->cursor().shape(), Qt::CrossCursor);
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(144, 76));
+    ASSERT_EQ(box.LinkSource, s);
+    QTest::mouseMove(Viewport(), QPoint(200, 150));
+    QTest::mouseMove(Viewport(), QPoint(344, 203));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, QPoint(344, 203));
+    EXPECT_EQ(box.LinkSource, nullptr);
+    EXPECT_EQ(s->DownStream[0], t);
+    ASSERT_NE(s->Link[0], nullptr);
+    EXPECT_EQ(s->Link[0]->LastPoint(), (Point{344, 199}));
+
+    QTest::mouseMove(Viewport(), QPoint(280, 170));  // clear of the link at y 194
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, QPoint(280, 170));
+    QTest::mouseMove(Viewport(), QPoint(350, 230));
+    QTest::mouseMove(Viewport(), QPoint(400, 260));
+    EXPECT_TRUE(box.Pbx.BandShown);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(400, 260));
+    EXPECT_TRUE(t->IsSelected());
+    EXPECT_FALSE(s->IsSelected());
+}
+
 TEST(CursorShapes, SystemShapesByNumber) {
     CursorTable table;
     EXPECT_EQ(table.cursor(kCursorMove).shape(), Qt::SizeAllCursor);
