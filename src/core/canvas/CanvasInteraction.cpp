@@ -65,7 +65,8 @@ void CanvasInteraction::press(const MouseInput& e) {
             if (m) break;
             if (box_.LinkSource) CancelLinkDrawing(box_);
             if (box_.ModuleBeingPlaced) CancelPlacement(box_);
-            setCursor(kCursorArrow);
+            // A segment being dragged goes on: its cursor says which way it moves.
+            if (!(action_ == Action::PagePress && segmentDrag_)) setCursor(kCursorArrow);
             break;
         case MouseButton::Middle:
             if (m) break;

@@ -77,3 +77,33 @@ TEST(RubberBand, NoBandAndNoDeselectionWhileALinkIsDrawn) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The middle button on the page goes back to zoom 1 and the top-left corner.
+TEST(MiddleButton, BackToZoomOneAtTheOrigin) {
+    EditFixture f;
+    TFigure* a = f.Add(TypSequence, 96, 96, "A");
+    f.box->Zoom = 3;
+    a->Left = 48;
+    a->Top = 48;
+    a->Width = 48;
+    a->Height = 20;
+    f.box->HorzPos = 120;
+    f.box->VertPos = 64;
+    Mouse mouse(*f.box);
+    int resets = 0;
+    mouse.ui.onScrollReset = [&] { ++resets; };
+    mouse.press(48, 48, MouseButton::Middle);  // on A: nothing
+    EXPECT_EQ(f.box->Zoom, 3);
+    mouse.press(300, 300, MouseButton::Middle);
+    EXPECT_EQ(f.box->Zoom, 2);
+    EXPECT_EQ(a->Left, 96);
+    EXPECT_EQ(f.box->HorzPos, 0);
+    EXPECT_EQ(f.box->VertPos, 0);
+    EXPECT_EQ(resets, 1);
+}
+
+}  // namespace
+}  // namespace qm::test

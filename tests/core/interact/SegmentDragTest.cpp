@@ -156,3 +156,24 @@ TEST(SegmentDrag, HeldOnTheInsertCursorTheThirdMoveDecides) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(SegmentDrag, TheRightButtonDoesNotEndADrag) {
+    EditFixture f;
+    TFigure* a = f.Add(TypSequence, 96, 40, "A");
+    TFigure* t = f.Add(TypSequence, 296, 300, "T");
+    TraceLink(*f.box, a, t, 0, false, 0);
+    Mouse mouse(*f.box);
+    mouse.moveTo(250, 286);
+    mouse.press(250, 286);
+    mouse.moveTo(250, 270, true);
+    mouse.press(250, 270, MouseButton::Right);
+    mouse.moveTo(250, 250, true);
+    mouse.release(250, 250);
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,79 144,250 344,250 344,299");
+}
+
+}  // namespace
+}  // namespace qm::test
