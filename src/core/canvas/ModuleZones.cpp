@@ -73,6 +73,9 @@ Hover HoverModule(TOBox& box, TFigure& m, Point inside, bool buttonHeld, bool pr
     }
     const bool drawing = box.LinkSource != nullptr;
     h.cursor = drawing ? kCursorNo : kCursorMove;
+    // A module held down follows the mouse: the grid can bring the pointer into
+    // a zone (or a decision's side strip) without that stopping the drag.
+    if (pressed) return h;
 
     switch (ZoneAt(box, m, inside)) {
         case Zone::None: return h;
@@ -113,10 +116,7 @@ Hover HoverModule(TOBox& box, TFigure& m, Point inside, bool buttonHeld, bool pr
             }
             break;
         }
-        case Zone::SideBand:
-            // A decision held by its side strip must still follow the mouse.
-            if (pressed) return h;
-            break;
+        case Zone::SideBand: break;
         case Zone::EraseComment:
             SnapshotBefore(box, EditOp::EraseModule);
             DestroyModule(box, &m);

@@ -30,8 +30,8 @@ struct Hover {
 // The pointer moves over m (not in a preview chart): m becomes the current
 // module, a held button over the source of the link being drawn counts towards
 // cancelling it, and the zone sets the cursor, arms a free output or flips a
-// decision's "no" side. pressed: m is held down, so its side strips do not stop
-// the drag that follows.
+// decision's "no" side. pressed: m is held down and follows the mouse, zones
+// or not.
 Hover HoverModule(TOBox& box, TFigure& m, Point inside, bool buttonHeld, bool pressed);
 
 }  // namespace qm

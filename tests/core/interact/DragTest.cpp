@@ -262,3 +262,22 @@ TEST(DoubleClick, OnAModuleEditsItAndMakesItCurrent) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// Grabbed just above its exit zone, the grid can bring the pointer into it:
+// the module keeps following and no output gets armed.
+TEST(DragModule, AGrabNearAZoneKeepsFollowing) {
+    EditFixture f;
+    TFigure* m = f.Add(TypSequence, 160, 160, "M");
+    Mouse mouse(*f.box);
+    mouse.drag({208, 190}, {{208, 195}, {208, 205}, {208, 221}});
+    EXPECT_EQ(m->Left, 160);
+    EXPECT_EQ(m->Top, 184);
+    EXPECT_FALSE(f.box->OutputArmed);
+    EXPECT_EQ(f.box->LinkSource, nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
