@@ -65,9 +65,22 @@ void PaintLinkBeingDrawn(const TOBox& box, Canvas& c) {
     c.polyline({a, {a.x, y}, {box.MousePoint.x, y}});
 }
 
+void PaintFlash(const TOBox& box, Canvas& c) {
+    c.pen = Pen{box.Pbx.FlashColour, 2};
+    for (const auto& [m, output] : box.Pbx.FlashLinks) {
+        if (!box.Owns(m) || output < 0 || output > 1) continue;
+        const TLien* l = m->Link[output].get();
+        if (!l || l->PointCount() < 2) continue;
+        std::vector<Point> pts;
+        for (int i = 0; i < l->PointCount(); ++i) pts.push_back(l->PointAt(i));
+        c.polyline(pts);
+    }
+}
+
 }  // namespace
 
 void PaintOverlays(const TOBox& box, Canvas& c) {
+    PaintFlash(box, c);
     PaintLinkBeingDrawn(box, c);
     PaintOutline(box, c);
     PaintBand(box, c);

@@ -2,6 +2,7 @@
 // TPbx: the drawing surface of a chart; owns the modules in creation order.
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "chart/Figure.h"
@@ -43,6 +44,10 @@ public:
     bool PagePressed = false;           // the left button is held on the page
     int PressMoves = 0;                 // moves while pressed with the insert cursor
     bool LinkMenu = false;              // the right button opens the link menu, not the page menu
+
+    // Links flashed after a dangling macro arrow found its module: (module, output).
+    std::vector<std::pair<const TFigure*, int>> FlashLinks;
+    Colour FlashColour = 0;
 };
 
 }  // namespace qm

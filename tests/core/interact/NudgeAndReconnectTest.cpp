@@ -106,11 +106,28 @@ TEST(ReconnectDangling, JoinsArrowsEndingNearTheCurrentModulesTop) {
         EXPECT_EQ(d.c->UpStream.Count(), c.joins ? 1 : 0);
         EXPECT_EQ(d.f.box->DanglingMacroLink, !c.joins);
         if (c.joins) EXPECT_EQ(d.b->Link[0]->LastPoint(), (Point{c.left + 48, c.top}));
+        // A joined arrow flashes: five drawings 25 ms apart.
+        EXPECT_EQ(d.f.dialogs.waits, c.joins ? std::vector<int>(4, 25) : std::vector<int>{});
+        EXPECT_TRUE(d.f.box->Pbx.FlashLinks.empty());
     }
 }
 
 // The flag stays while another arrow still has no target, so that arrow keeps
 // its colour and can still be joined by the next module put under it.
+// What each of the five drawings shows: the joined link in lime, then in the
+// background colour, and so on.
+TEST(ReconnectDangling, TheJoinedArrowFlashes) {
+    Dangling d(TypSequence, 200, 300);
+    std::vector<std::pair<Colour, std::size_t>> drawn;
+    d.f.box->onRepaint = [&] {
+        if (!d.f.box->Pbx.FlashLinks.empty())
+            drawn.emplace_back(d.f.box->Pbx.FlashColour, d.f.box->Pbx.FlashLinks.size());
+    };
+    ASSERT_EQ(ReconnectDangling(*d.f.box), 1);
+    const Colour lime = 0x00FF00, back = d.f.box->colours().BackgroundColour;
+    EXPECT_EQ(drawn, (std::vector<std::pair<Colour, std::size_t>>{{lime, 1}, {back, 1}, {lime, 1}, {back, 1}, {lime, 1}}));
+}
+
 TEST(ReconnectDangling, FlagStaysWhileAnArrowIsStillWithoutTarget) {
     Dangling d(TypSequence, 200, 300);
     TFigure* other = d.f.Add(TypSequence, 600, 100, "O");

@@ -69,3 +69,24 @@ TEST(Overlays, BandAndNothingWhenNothingRuns) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(Overlays, FlashedLinksInTheFlashColourTwoWide) {
+    EditFixture f;
+    TFigure* b = f.Add(TypSequence, 200, 100, "B");
+    TLien& l = b->EnsureLink(0);
+    l.Append(248, 138);
+    l.Append(248, 300);
+    f.box->Pbx.FlashLinks = {{b, 0}, {b, 1}};  // output 1 has no link: skipped
+    f.box->Pbx.FlashColour = 0x00FF00;
+    RecordingCanvas canvas;
+    PaintOverlays(*f.box, canvas);
+    ASSERT_EQ(canvas.ops.size(), 1u);
+    EXPECT_EQ(canvas.ops[0].points, (std::vector<Point>{{248, 138}, {248, 300}}));
+    EXPECT_EQ(canvas.ops[0].pen, (Pen{0x00FF00, 2}));
+}
+
+}  // namespace
+}  // namespace qm::test
