@@ -34,12 +34,7 @@ int RunCheck(const Args& args) {
         ReportError("check", "expects IN [OUT]");
         return kUsage;
     }
-    for (const auto& path : args) {
-        if (!IsChartExtension(path)) {
-            ReportError(path, "the extension must be .alm or .alt");
-            return kUsage;
-        }
-    }
+    if (!AllChartPaths(args)) return kUsage;
     Session s;
     if (!LoadChart(s, args[0])) return kFailed;
     s.dialogs.messages.clear();

@@ -19,6 +19,16 @@ bool IsChartExtension(const std::string& path) {
     return ext == ".alm" || ext == ".alt";
 }
 
+bool AllChartPaths(const std::vector<std::string>& paths) {
+    for (const auto& path : paths) {
+        if (!IsChartExtension(path)) {
+            ReportError(path, "the extension must be .alm or .alt");
+            return false;
+        }
+    }
+    return true;
+}
+
 void ReportError(const std::string& file, const std::string& reason) {
     std::fprintf(stderr, "quillmap-cli: %s: %s\n", file.c_str(), reason.c_str());
 }

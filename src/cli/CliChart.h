@@ -26,6 +26,9 @@ struct Session {
 
 bool IsChartExtension(const std::string& path);  // .alm or .alt
 
+// True when every path is a chart file name; else reports the first that is not.
+bool AllChartPaths(const std::vector<std::string>& paths);
+
 // Prints "quillmap-cli: <file>: <reason>" on stderr.
 void ReportError(const std::string& file, const std::string& reason);
 

@@ -8,12 +8,7 @@ int RunConvert(const Args& args) {
         ReportError("convert", "expects IN OUT");
         return kUsage;
     }
-    for (const auto& path : args) {
-        if (!IsChartExtension(path)) {
-            ReportError(path, "the extension must be .alm or .alt");
-            return kUsage;
-        }
-    }
+    if (!AllChartPaths(args)) return kUsage;
     Session s;
     if (!LoadChart(s, args[0])) return kFailed;
     return WriteChart(s, args[1]) ? kOk : kFailed;

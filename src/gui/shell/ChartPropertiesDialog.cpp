@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "chart/OBox.h"
+#include "shell/WindowLook.h"
 
 namespace qm {
 
@@ -45,14 +46,7 @@ ChartPropertiesDialog::ChartPropertiesDialog(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("OrgaPropForm"));
     setWindowTitle(QStringLiteral("Properties"));
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    setPalette(pal);
+    ApplyWindowLook(*this);
 
     auto* gridGroup = new QGroupBox(QStringLiteral("Grid contrast"), this);
     grid_ = Slider(gridGroup, Qt::Horizontal, kGridContrastMax);

@@ -35,6 +35,7 @@
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TextFileWindow.h"
+#include "shell/WindowLook.h"
 #include "support/Help.h"
 #include "support/Notice.h"
 #include "support/PrinterPage.h"
@@ -65,14 +66,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
         if (ChartTab* t = activeTab()) t->view()->viewport()->setCursor(cursors_->cursor(n));
     };
 
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    setPalette(pal);
+    ApplyWindowLook(*this);
 
     actions_.build(this);
     buildCentre();

@@ -17,6 +17,7 @@
 #include "chart/Figure.h"
 #include "shell/AspectPictures.h"
 #include "shell/QtDialogs.h"
+#include "shell/WindowLook.h"
 #include "support/Encoding.h"
 
 namespace qm {
@@ -24,15 +25,7 @@ namespace qm {
 ModulePropertiesDialog::ModulePropertiesDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("DescSeqForm"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    pal.setColor(QPalette::Text, QColor(0, 0, 128));
-    setPalette(pal);
+    ApplyWindowLook(*this, QStringLiteral("MS Sans Serif"), true);
 
     auto* titleLabel = new QLabel(QStringLiteral("Title (2 lines maxi)"), this);
     title_ = new QPlainTextEdit(this);

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "chart/OBox.h"
+#include "shell/WindowLook.h"
 #include "support/Settings.h"
 
 namespace qm {
@@ -34,14 +35,7 @@ OptionsDialog::OptionsDialog(Settings& settings, Dialogs& dialogs, QWidget* pare
     : QDialog(parent, Qt::Tool), settings_(settings), dialogs_(dialogs) {
     setObjectName(QStringLiteral("OptionsForm"));
     setWindowTitle(QStringLiteral("Options"));
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(11);
-    setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    pal.setColor(QPalette::ButtonText, QColor(0, 0, 128));
-    setPalette(pal);
+    ApplyWindowLook(*this);
 
     QGroupBox* info = Group(this, QStringLiteral("Information"));
     hints_ = Box(info, QStringLiteral("Hint"), QStringLiteral("Recommended for new user"));
