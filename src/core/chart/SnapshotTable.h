@@ -31,6 +31,7 @@ enum class EditOp {
     CommentText,        // editing a comment's text, also when cancelled
     ChartProperties,    // opening the chart properties dialog
     ArrowHeadPlace,     // the first move of the arrow head dialog's slider
+    MacroWindow,        // opening the macro window: one undo removes what it places
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -41,6 +42,7 @@ enum class EditOp {
     ChartCheck,
     TraceLink,
     PositionButton,     // a step of the chart properties' position buttons
+    PlaceMacro,         // covered by the snapshot of the macro window's opening
 };
 
 struct SnapshotRule {
@@ -72,6 +74,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::CommentText, "comment text", true},
     {EditOp::ChartProperties, "chart properties", true},
     {EditOp::ArrowHeadPlace, "arrow head place", true},
+    {EditOp::MacroWindow, "macro window", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},
@@ -81,6 +84,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::ChartCheck, "chart check", false},
     {EditOp::TraceLink, "trace link", false},
     {EditOp::PositionButton, "position button", false},
+    {EditOp::PlaceMacro, "place macro", false},
 };
 
 bool PushesSnapshot(EditOp op);

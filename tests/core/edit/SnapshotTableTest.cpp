@@ -26,6 +26,9 @@
 #include "chart/ShiftModules.h"
 #include "chart/SnapshotTable.h"
 #include "chart/SwapContents.h"
+#include "macro/MacroLibrary.h"
+#include "macro/MacroSession.h"
+#include "macro/PlaceStructure.h"
 #include "props/ArrowHeadPlace.h"
 #include "props/ChartProperties.h"
 #include "props/ModuleEditing.h"
@@ -159,6 +162,17 @@ const std::map<EditOp, Runner>& Runners() {
              bool first = true;
              SetArrowHeadPosition(*s.f.box, 1, first);
              SetArrowHeadPosition(*s.f.box, 0, first);
+         }},
+        {EditOp::MacroWindow, [](Scene& s) {
+             MacroSession session(s.f.program, "/nonexistent/");
+             session.Open(*s.f.box, MacroCommandPoint(*s.f.box));
+             session.Close();
+         }},
+        {EditOp::PlaceMacro, [](Scene& s) {
+             TOBox preview(s.f.program);
+             ASSERT_TRUE(LoadStructureText(
+                 preview, "[Module0]\r\nLook=1\r\nType=1\r\nTitle=A:A\r\nFile=>AA1\r\nHint=x\r\n", "", nullptr));
+             ASSERT_TRUE(PlaceStructure(preview, *s.f.box, MacroCommandPoint(*s.f.box), false));
          }},
         {EditOp::PositionButton, [](Scene& s) { ASSERT_TRUE(PositionStep(*s.f.box, ArrowKey::Down, false)); }},
         {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
