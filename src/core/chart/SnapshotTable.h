@@ -19,6 +19,7 @@ enum class EditOp {
     PlaceBelow,
     InsertModule,
     Cut,
+    DeleteSelection,    // the Delete key on the selected modules
     ArrowKeyShift,
     AutoLink,
     SimplifyLink,
@@ -62,6 +63,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::PlaceBelow, "place below", true},
     {EditOp::InsertModule, "insert module", true},
     {EditOp::Cut, "cut", true},
+    {EditOp::DeleteSelection, "delete selection", true},
     {EditOp::ArrowKeyShift, "arrow-key shift", true},
     {EditOp::AutoLink, "auto link", true},
     {EditOp::SimplifyLink, "simplify link", true},

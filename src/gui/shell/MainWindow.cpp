@@ -28,6 +28,7 @@
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
 #include "shell/Cursors.h"
+#include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
 #include "shell/ModuleCommand.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new ImageCopyCommand(*this);
     new PropertyCommands(*this);
     new ModuleCommand(*this);
+    new EditCommands(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });

@@ -20,6 +20,7 @@
 #include "chart/EraseModule.h"
 #include "chart/FindModule.h"
 #include "chart/InsertModule.h"
+#include "chart/KeyCommands.h"
 #include "chart/PermuteOutputs.h"
 #include "chart/PlaceBelow.h"
 #include "chart/RemoveComments.h"
@@ -101,6 +102,12 @@ const std::map<EditOp, Runner>& Runners() {
         {EditOp::Cut, [](Scene& s) {
              s.A->DrawColour = s.f.box->colours().SelectionColour;
              ASSERT_TRUE(CutCommand(*s.f.box));
+         }},
+        {EditOp::DeleteSelection, [](Scene& s) {
+             s.A->DrawColour = s.f.box->colours().SelectionColour;
+             s.f.dialogs.yesAnswers = {true};
+             ASSERT_TRUE(DeleteSelection(*s.f.box));
+             ASSERT_FALSE(s.f.box->Owns(s.A));
          }},
         {EditOp::ArrowKeyShift, [](Scene& s) { ArrowKeyShift(*s.f.box, ArrowKey::Right, false); }},
         {EditOp::AutoLink, [](Scene& s) {

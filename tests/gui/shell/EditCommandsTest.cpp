@@ -1,0 +1,216 @@
+// The Edit menu, the keyboard, the wheel and the "Chart" toolbar on the
+// current chart, driven through the main window's widgets.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "ShellFixture.h"
+#include "canvas/ChartView.h"
+#include "chart/ChartClipboard.h"
+#include "shell/EditCommands.h"
+#include "shell/MainActions.h"
+
+namespace qm::test {
+namespace {
+
+struct EditCommandsTest : ShellFixture {
+    TOBox* box = nullptr;
+    TFigure *a = nullptr, *b = nullptr;
+
+    // A shown window with one chart of two sequences, its view focused.
+    MainWindow& Open() {
+        MainWindow& w = StartReady();
+        w.show();
+        w.NewClick();
+        box = w.current();
+        a = Add(100, 40, "A");
+        b = Add(100, 200, "B");
+        FocusView();
+        return w;
+    }
+    TFigure* Add(int left, int top, const std::string& title) {
+        TFigure* m = box->NewModule();
+        m->SetTyp(TypSequence);
+        m->Left = left;
+        m->Top = top;
+        m->Title = title;
+        m->Visible = true;
+        return m;
+    }
+    QWidget* Viewport() { return window->activeTab()->view()->viewport(); }
+    void FocusView() {
+        QApplication::setActiveWindow(window.get());
+        window->activeTab()->view()->setFocus();
+    }
+    void Key(int key, Qt::KeyboardModifiers mods = {}) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.get();
+        QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+    }
+    void Wheel(int delta) {
+        QWheelEvent e(QPointF(300, 300), Viewport()->mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Viewport(), &e);
+    }
+    void Select(TFigure* m) { m->DrawColour = box->colours().SelectionColour; }
+};
+
+TEST_F(EditCommandsTest, EditMenuEnablingWhenItOpens) {
+    MainWindow& w = Open();
+    MainActions& act = w.actions();
+    emit act.editMenu->aboutToShow();
+    EXPECT_FALSE(act.cut->isEnabled());
+    EXPECT_FALSE(act.copy->isEnabled());
+    EXPECT_FALSE(act.paste->isEnabled());
+    EXPECT_TRUE(act.copyImageMenu->isEnabled());
+    EXPECT_FALSE(act.undo->isEnabled());
+    EXPECT_FALSE(act.redo->isEnabled());
+
+    act.selectAll->trigger();
+    EXPECT_TRUE(box->IsSelected(*a) && box->IsSelected(*b));
+    emit act.editMenu->aboutToShow();
+    EXPECT_TRUE(act.cut->isEnabled());
+    EXPECT_TRUE(act.copy->isEnabled());
+    EXPECT_FALSE(act.copyImageMenu->isEnabled());
+
+    act.copy->trigger();
+    act.unselectAll->trigger();
+    EXPECT_FALSE(box->IsSelected(*a));
+    emit act.editMenu->aboutToShow();
+    EXPECT_TRUE(act.paste->isEnabled());
+    act.paste->trigger();
+    EXPECT_EQ(box->ModuleCount(), 4);
+    EXPECT_TRUE(box->Pbx.Modified);
+}
+
+TEST_F(EditCommandsTest, MenuCutCanBeUndoneAndRedoFollowsUndo) {
+    MainWindow& w = Open();
+    MainActions& act = w.actions();
+    Select(b);
+    act.cut->trigger();
+    ASSERT_EQ(box->ModuleCount(), 1);
+    EXPECT_TRUE(dialogs.messages().empty());
+    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->ModuleCount(), 2);
+    EXPECT_TRUE(act.redo->isEnabled());
+    act.redo->trigger();
+    EXPECT_EQ(box->ModuleCount(), 1);
+    EXPECT_FALSE(act.redo->isEnabled());
+    EXPECT_FALSE(act.undo->isEnabled());  // undo is reached with Ctrl+Z only
+}
+
+TEST_F(EditCommandsTest, ToolbarCutCopyPaste) {
+    MainWindow& w = Open();
+    Select(a);
+    w.actions().copyButton->trigger();
+    EXPECT_TRUE(w.program().clipboard.ClipboardFilled());
+    w.actions().pasteButton->trigger();
+    EXPECT_EQ(box->ModuleCount(), 3);
+    w.actions().cutButton->trigger();  // the pasted copy is the selection now
+    EXPECT_EQ(box->ModuleCount(), 2);
+    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+}
+
+TEST_F(EditCommandsTest, ControlKeysActOnTheChart) {
+    Open();
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(box->IsSelected(*a) && box->IsSelected(*b));
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(window->program().clipboard.ClipboardFilled());
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->ModuleCount(), 4);
+    Key(Qt::Key_X, Qt::ControlModifier);  // no snapshot from the keyboard
+    EXPECT_EQ(box->ModuleCount(), 2);
+    EXPECT_EQ(box->UndoRing.UndoCount, 0);
+}
+
+TEST_F(EditCommandsTest, ZoomArrowAndDeleteKeysNeedTheTabsFocused) {
+    MainWindow& w = Open();
+    ASSERT_TRUE(w.tabs()->isAncestorOf(QApplication::focusWidget()));
+    Key(Qt::Key_I);
+    EXPECT_EQ(box->Zoom, 1);
+    Key(Qt::Key_Z);
+    EXPECT_EQ(box->Zoom, 2);
+    Key(Qt::Key_O);
+    EXPECT_EQ(box->Zoom, 3);
+    Key(Qt::Key_Z);
+
+    Select(a);
+    const int left = a->Left;
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(a->Left, left + 1);
+    Key(Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    EXPECT_EQ(a->Left, left + 1 + ((box->ModuleWidth + 128) >> (box->Zoom + 2)));
+
+    dialogs.yesAnswers = {true};
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(dialogs.lastMessage()->text, "Remove all modules and arrows ?");
+    EXPECT_EQ(box->ModuleCount(), 1);
+
+    // With the focus elsewhere the keys are not the chart's.
+    w.dirEdit()->show();
+    w.dirEdit()->setFocus();
+    Key(Qt::Key_I);
+    EXPECT_EQ(box->Zoom, 2);
+    w.dirEdit()->hide();
+}
+
+TEST_F(EditCommandsTest, ThreeWheelNotchesInOneTimerPeriodZoomOneStep) {
+    Open();
+    box->CurrentModule = a;
+    Wheel(120);
+    Wheel(120);
+    Wheel(120);
+    EXPECT_EQ(box->Zoom, 1);
+    window->findChild<EditCommands*>()->timerTick();
+    Wheel(-120);
+    EXPECT_EQ(box->Zoom, 2);
+    EXPECT_TRUE(window->findChild<EditCommands*>()->wheelLatch());
+
+    // Without a current module or a selected link the wheel is the view's.
+    window->findChild<EditCommands*>()->timerTick();
+    box->CurrentModule = nullptr;
+    box->LinkOwner = nullptr;
+    Wheel(120);
+    EXPECT_EQ(box->Zoom, 2);
+}
+
+TEST_F(EditCommandsTest, ChartToolbarToggles) {
+    MainWindow& w = Open();
+    MainActions& act = w.actions();
+    act.shadow->trigger();
+    EXPECT_TRUE(box->Background & kBackgroundShadows);
+    act.shadow->trigger();
+    EXPECT_FALSE(box->Background & kBackgroundShadows);
+
+    act.autoLink->setEnabled(true);
+    act.autoLink->trigger();
+    EXPECT_TRUE(box->Pbx.AutoLink);
+
+    act.bold->trigger();
+    EXPECT_TRUE(box->Pbx.Bold);
+    act.blackWhite->trigger();  // releases Bold without running its command
+    EXPECT_TRUE(act.blackWhite->isChecked());
+    EXPECT_FALSE(act.bold->isChecked());
+    EXPECT_TRUE(box->Pbx.Bold);
+    EXPECT_EQ(w.program().colours.BackgroundColour, kBlackScheme.BackgroundColour);
+    act.blackWhite->trigger();
+    EXPECT_EQ(w.program().colours.BackgroundColour, kWhiteScheme.BackgroundColour);
+
+    // A second chart without auto link: the button follows the chart shown.
+    w.NewClick();
+    EXPECT_FALSE(act.autoLink->isChecked());
+    w.tabs()->activate(0);
+    EXPECT_TRUE(act.autoLink->isChecked());
+    EXPECT_TRUE(act.shadow->isChecked() == bool(box->Background & kBackgroundShadows));
+}
+
+}  // namespace
+}  // namespace qm::test
