@@ -140,8 +140,14 @@ void QPainterCanvas::fillRect(const Rect& r) {
     p_.fillRect(QRect(at({r.left, r.top}), QSize(r.width(), r.height())), QtColour(brush.colour));
 }
 
+QFont QPainterCanvas::currentFont() const {
+    QFont f = QtFontFor(font);
+    if (fontPixels > 0) f.setPixelSize(fontPixels);
+    return f;
+}
+
 void QPainterCanvas::text(Point pos, const std::string& line) {
-    const QFont f = QtFontFor(font);
+    const QFont f = currentFont();
     const QString s = FromCp(line);
     const QFontMetrics fm(f, p_.device());
     const QPoint topLeft = at(pos);
@@ -155,7 +161,7 @@ void QPainterCanvas::text(Point pos, const std::string& line) {
 }
 
 TextSize QPainterCanvas::textSize(const std::string& line) {
-    const QFontMetrics fm(QtFontFor(font), p_.device());
+    const QFontMetrics fm(currentFont(), p_.device());
     return {fm.horizontalAdvance(FromCp(line)), fm.height()};
 }
 

@@ -27,6 +27,10 @@ public:
     explicit QPainterCanvas(QPainter& painter);
     ~QPainterCanvas() override;
 
+    // When above 0, every text is this many pixels high whatever its points:
+    // a printer's font is given in dots.
+    int fontPixels = 0;
+
     void line(Point from, Point to) override;
     void polyline(const std::vector<Point>& points) override;
     void polygon(const std::vector<Point>& points) override;
@@ -44,6 +48,7 @@ private:
     void applyClip();
     QPoint at(Point p) const { return {p.x + origin.x, p.y + origin.y}; }
     QRect outline(const Rect& r) const;
+    QFont currentFont() const;
 
     QPainter& p_;
     bool callerClips_;

@@ -1,0 +1,49 @@
+#include "print/PrintCommand.h"
+
+#include <QAction>
+
+#include "canvas/ChartView.h"
+#include "chart/OBox.h"
+#include "print/PrintPage.h"
+#include "print/PrintWindow.h"
+#include "print/QtPrintPort.h"
+#include "shell/ChartTab.h"
+#include "shell/MainWindow.h"
+
+namespace qm {
+
+PrintCommand::PrintCommand(MainWindow& window, std::unique_ptr<PrintPort> port)
+    : QObject(&window), window_(window), port_(std::move(port)) {
+    if (!port_) port_ = std::make_unique<QtPrintPort>(QString(), &window);
+    window_print_ = new PrintWindow(*port_, &window);
+    MainActions& a = window.actions();
+    connect(a.printChart, &QAction::triggered, this, &PrintCommand::PrintClick);
+    connect(a.printButton, &QAction::triggered, this, &PrintCommand::PrintClick);
+    connect(a.configurePrinter, &QAction::triggered, this, &PrintCommand::ConfigurePrinterClick);
+}
+
+PrintCommand::~PrintCommand() = default;
+
+void PrintCommand::PrintClick() {
+    TOBox* box = window_.current();
+    ChartTab* tab = window_.activeTab();
+    if (!box || !tab) return;
+    // The preview changes the zoom, which direct text mode forbids.
+    if (box->Pbx.DirectEdit) {
+        if (box->discardDirectEdit) box->discardDirectEdit();
+        box->Pbx.DirectEdit = false;
+    }
+    ChartView* view = tab->view();
+    const QPoint beside = view->mapToGlobal(QPoint(view->width() - 260, 10));
+    window_print_->Go(*box, beside, view, window_.settings().Hints());
+}
+
+void PrintCommand::ConfigurePrinterClick() {
+    if (TOBox* box = window_.current()) {
+        ConfigurePrinter(*box, *port_);
+    } else if (!NoPrinter(*port_, window_.dialogs(), true)) {
+        port_->setup();
+    }
+}
+
+}  // namespace qm
