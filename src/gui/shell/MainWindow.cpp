@@ -24,6 +24,7 @@
 #include "canvas/ChartView.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
+#include "print/PrintCommand.h"
 #include "shell/Application.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
     new ImageCopyCommand(*this);
+    new PrintCommand(*this);
     new PropertyCommands(*this);
     new ModuleCommand(*this);
     new EditCommands(*this);
