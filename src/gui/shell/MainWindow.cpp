@@ -33,6 +33,7 @@
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
 #include "shell/ModuleCommand.h"
+#include "shell/PopupMenus.h"
 #include "shell/PropertyCommands.h"
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
@@ -79,6 +80,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new PropertyCommands(*this);
     new ModuleCommand(*this);
     new EditCommands(*this);
+    new PopupMenus(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
