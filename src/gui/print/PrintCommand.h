@@ -5,10 +5,11 @@
 #include <QObject>
 #include <memory>
 
+#include "print/PrintPort.h"
+
 namespace qm {
 
 class MainWindow;
-class PrintPort;
 class PrintWindow;
 
 class PrintCommand : public QObject {
