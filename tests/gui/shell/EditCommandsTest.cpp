@@ -12,6 +12,7 @@
 
 #include "ShellFixture.h"
 #include "canvas/ChartView.h"
+#include "canvas/LinkTrace.h"
 #include "chart/ChartClipboard.h"
 #include "shell/EditCommands.h"
 #include "shell/MainActions.h"
@@ -180,6 +181,20 @@ TEST_F(EditCommandsTest, ThreeWheelNotchesInOneTimerPeriodZoomOneStep) {
     box->LinkOwner = nullptr;
     Wheel(120);
     EXPECT_EQ(box->Zoom, 2);
+}
+
+TEST_F(EditCommandsTest, TheWheelOverALinkedOutputMovesItsArrowHead) {
+    Open();
+    ASSERT_TRUE(TraceLink(*box, a, b, 0, false, 0));
+    box->CurrentModule = a;
+    const int head = a->Link[0]->Head;
+    QTest::mouseMove(Viewport(), QPoint(148, 76));  // a's exit: the down arrow
+    Wheel(120);  // away from the user: back along the link
+    EXPECT_LT(a->Link[0]->Head, head);
+    EXPECT_EQ(box->Zoom, 2);
+    EXPECT_FALSE(window->findChild<EditCommands*>()->wheelLatch());
+    Wheel(-120);
+    EXPECT_EQ(a->Link[0]->Head, head);
 }
 
 TEST_F(EditCommandsTest, ChartToolbarToggles) {

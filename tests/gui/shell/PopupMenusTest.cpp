@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -58,6 +60,26 @@ TEST_F(PopupMenusTest, TheRightButtonChoosesTheMenu) {
     EXPECT_EQ(menus->menuAt({700, 400}), menus->pageMenu());
     box->Pbx.LinkMenu = true;  // the last move found a link
     EXPECT_EQ(menus->menuAt({700, 400}), menus->linkMenu());
+}
+
+TEST_F(PopupMenusTest, AContextRequestOnTheViewOpensTheMenu) {
+    Open();
+    window->show();
+    TFigure* s = Add(TypSequence, 100, 40, "S");
+    QWidget* viewport = window->activeTab()->view()->viewport();
+    const QPoint onModule = QPoint(120, 50) - window->activeTab()->view()->toPage(QPoint(0, 0));
+    QContextMenuEvent e(QContextMenuEvent::Mouse, onModule, viewport->mapToGlobal(onModule));
+    QApplication::sendEvent(viewport, &e);
+    EXPECT_TRUE(e.isAccepted());
+    EXPECT_TRUE(menus->moduleMenu()->isVisible());
+    EXPECT_EQ(box->CurrentModule, s);
+    EXPECT_TRUE(menus->swapMenu()->actions().isEmpty());  // filled as it opened: no other sequence
+    menus->moduleMenu()->hide();
+
+    QContextMenuEvent page(QContextMenuEvent::Mouse, QPoint(400, 300), viewport->mapToGlobal(QPoint(400, 300)));
+    QApplication::sendEvent(viewport, &page);
+    EXPECT_TRUE(menus->pageMenu()->isVisible());
+    menus->pageMenu()->hide();
 }
 
 TEST_F(PopupMenusTest, PageMenuZoomAndEnabling) {
