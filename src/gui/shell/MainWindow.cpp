@@ -38,6 +38,7 @@
 #include "shell/QtDialogs.h"
 #include "shell/StartUp.h"
 #include "shell/TextFileWindow.h"
+#include "shell/ToolsCommands.h"
 #include "shell/WindowLook.h"
 #include "support/Help.h"
 #include "support/Notice.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new ModuleCommand(*this);
     new EditCommands(*this);
     new PopupMenus(*this);
+    new ToolsCommands(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
