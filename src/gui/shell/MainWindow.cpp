@@ -32,6 +32,7 @@
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
+#include "shell/MacroCommand.h"
 #include "shell/ModuleCommand.h"
 #include "shell/PopupMenus.h"
 #include "shell/PropertyCommands.h"
@@ -80,6 +81,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new PrintCommand(*this);
     new PropertyCommands(*this);
     new ModuleCommand(*this);
+    new MacroCommand(*this);
     new EditCommands(*this);
     new PopupMenus(*this);
     new ToolsCommands(*this);

@@ -1,0 +1,34 @@
+#include "shell/MacroCommand.h"
+
+#include <QAction>
+
+#include "chart/OBox.h"
+#include "macro/PlaceStructure.h"
+#include "shell/MacroWindow.h"
+#include "shell/MainWindow.h"
+
+namespace qm {
+
+MacroCommand::MacroCommand(MainWindow& window) : QObject(&window), window_(window) {
+    form_ = new MacroWindow(window.program(), window.rootFolder() + QStringLiteral("Macros/"), &window);
+    connect(window.actions().macro, &QAction::triggered, this, [this] { bMacroClick(); });
+}
+
+void MacroCommand::bMacroClick() {
+    MainActions& actions = window_.actions();
+    if (!window_.current()) window_.NewClick();
+    TOBox* box = window_.current();
+    if (!box) return;
+    if (actions.shadow->isChecked()) {
+        actions.shadow->setChecked(false);
+        box->Background &= static_cast<std::uint16_t>(~kBackgroundShadows);
+        box->Repaint();
+    }
+    box->Pbx.AutoLink = false;
+    actions.autoLink->setChecked(false);
+    const MacroInsertion at = MacroCommandPoint(*box);
+    form_->Go(at.InsertX, at.InsertY, at.GroupLetter);
+    if (TOBox* back = window_.current()) back->Repaint();
+}
+
+}  // namespace qm
