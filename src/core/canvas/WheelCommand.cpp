@@ -1,5 +1,7 @@
 #include "canvas/WheelCommand.h"
 
+#include <algorithm>
+
 #include "canvas/CanvasInteraction.h"
 #include "canvas/Cursors.h"
 #include "canvas/SetZoom.h"
@@ -21,6 +23,13 @@ WheelResult ChartWheel(TOBox& box, CanvasInteraction& mouse, int delta, bool& la
         ZoomOut(box);
     latch = true;
     return WheelResult::Zoomed;
+}
+
+EditorSize DirectEditorWheel(EditorSize size, int delta, bool onDecision) {
+    const int step = delta / 5;
+    size.width = std::max(200, size.width - step);
+    if (!onDecision) size.height = std::max(100, size.height - step);
+    return size;
 }
 
 }  // namespace qm

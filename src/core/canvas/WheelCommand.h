@@ -18,4 +18,13 @@ enum class WheelResult {
 // wheel-zoom latch, set here and cleared by the shell's timer.
 WheelResult ChartWheel(TOBox& box, CanvasInteraction& mouse, int delta, bool& latch);
 
+// The direct-edit editor under the wheel: narrower by delta div 5 (wider for a
+// negative delta), never below 200; its height the same way, never below 100,
+// except on a decision, whose editor keeps its height.
+struct EditorSize {
+    int width = 0;
+    int height = 0;
+};
+EditorSize DirectEditorWheel(EditorSize size, int delta, bool onDecision);
+
 }  // namespace qm

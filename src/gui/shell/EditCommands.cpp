@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -178,9 +179,26 @@ bool EditCommands::wheel(QWheelEvent* event) {
             event->accept();
             return true;
         case WheelResult::DirectEdit:
+            directEditWheel(*box, *tab, delta);
+            event->accept();
+            return true;
         case WheelResult::None: return false;
     }
     return false;
+}
+
+void EditCommands::directEditWheel(TOBox& box, ChartTab& tab, int delta) {
+    QTextEdit* editor = window_.dirEdit();
+    const TFigure* m = box.CurrentModule;
+    const EditorSize size =
+        DirectEditorWheel({editor->width(), editor->height()}, delta, m && m->Typ == TypDecision);
+    editor->resize(size.width, size.height);
+    if (!m) return;
+    // Centred again on the module, in the window's coordinates.
+    QWidget* viewport = tab.view()->viewport();
+    const QPoint centre = QPoint(m->Left + m->Width / 2, m->Top + m->Height / 2) - tab.view()->toPage(QPoint(0, 0));
+    const QPoint at = viewport->mapTo(&window_, centre);
+    editor->move(at.x() - size.width / 2, at.y() - size.height / 2);
 }
 
 bool EditCommands::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@ class QWheelEvent;
 
 namespace qm {
 
+class ChartTab;
 class MainWindow;
 class TOBox;
 
@@ -44,6 +45,8 @@ protected:
 
 private:
     void chartToggle(QAction* a, bool down);
+    // The wheel while direct edit is on sizes the editor.
+    void directEditWheel(TOBox& box, ChartTab& tab, int delta);
     void syncChartButtons();
     void repaint();
 

@@ -249,5 +249,26 @@ TEST(Wheel, OneZoomStepPerLatchPeriod) {
     EXPECT_EQ(f.box->Zoom, 3);
 }
 
+TEST(Wheel, DirectEditorSize) {
+    struct Case {
+        EditorSize from;
+        int delta;
+        bool decision;
+        EditorSize to;
+    } cases[] = {
+        {{400, 300}, 120, false, {376, 276}},   // away from the user: smaller
+        {{400, 300}, -120, false, {424, 324}},  // towards: larger
+        {{400, 300}, 120, true, {376, 300}},    // a decision's editor keeps its height
+        {{210, 105}, 120, false, {200, 100}},   // never below 200 x 100
+        {{400, 300}, 4, false, {400, 300}},     // 4 div 5 is 0
+        {{400, 300}, -7, false, {401, 301}},    // -7 div 5 is -1
+    };
+    for (const Case& c : cases) {
+        const EditorSize s = DirectEditorWheel(c.from, c.delta, c.decision);
+        EXPECT_EQ(s.width, c.to.width) << c.delta;
+        EXPECT_EQ(s.height, c.to.height) << c.delta;
+    }
+}
+
 }  // namespace
 }  // namespace qm::test

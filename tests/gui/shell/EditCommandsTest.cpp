@@ -197,6 +197,20 @@ TEST_F(EditCommandsTest, TheWheelOverALinkedOutputMovesItsArrowHead) {
     EXPECT_EQ(a->Link[0]->Head, head);
 }
 
+TEST_F(EditCommandsTest, TheWheelSizesTheDirectEditorAndCentresItOnTheModule) {
+    MainWindow& w = Open();
+    box->Pbx.DirectEdit = true;
+    box->CurrentModule = a;
+    QTextEdit* editor = w.dirEdit();
+    editor->setGeometry(0, 0, 400, 300);
+    Wheel(120);
+    EXPECT_EQ(editor->size(), QSize(376, 276));
+    const QPoint centre = Viewport()->mapTo(&w, QPoint(a->Left + a->Width / 2, a->Top + a->Height / 2));
+    EXPECT_LE(std::abs(editor->geometry().center().x() - centre.x()), 1);
+    EXPECT_LE(std::abs(editor->geometry().center().y() - centre.y()), 1);
+    EXPECT_EQ(box->Zoom, 2);  // no zoom while direct edit is on
+}
+
 TEST_F(EditCommandsTest, ChartToolbarToggles) {
     MainWindow& w = Open();
     MainActions& act = w.actions();
