@@ -4,6 +4,7 @@
 
 #include "canvas/SetZoom.h"
 #include "chart/OBox.h"
+#include "chart/Program.h"
 #include "chart/SnapshotTable.h"
 #include "macro/MacroLibrary.h"
 #include "macro/Route.h"
@@ -52,8 +53,16 @@ void MacroSession::Open(TOBox& user, MacroInsertion at) {
     }
 
     saved_ = &user;
+    // The preview is never printed: it takes the user's page rather than ask
+    // the printer, which without one would say so at every opening.
+    const PrinterPort printer = program_.printer;
+    const PageSize page{user.PageWidth / 2, user.PageHeight / 2};
+    program_.printer = [page] { return std::optional<PageSize>(page); };
     preview_ = std::make_unique<TOBox>(program_);  // becomes the current chart
+    program_.printer = printer;
     TOBox& p = *preview_;
+    p.PageWidth = user.PageWidth;
+    p.PageHeight = user.PageHeight;
     p.PreviewChart = true;
     p.Background = user.Background;
     p.FullArrowHead = user.FullArrowHead;

@@ -229,6 +229,26 @@ TEST(MacroSession, ThePreviewTakesTheUsersDisplayAndKeepsItsScheme) {
     EXPECT_EQ(s.user.program.colours.BackgroundColour, kBlackScheme.BackgroundColour);
 }
 
+TEST(MacroSession, ThePreviewTakesTheUsersPageWithoutAskingThePrinter) {
+    Session s;
+    s.user.box->PageWidth = 7001;
+    s.user.box->PageHeight = 9001;
+    int asked = 0;
+    s.user.program.printer = [&asked] {
+        ++asked;
+        return std::optional<PageSize>();
+    };
+    s.open();
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(s.user.dialogs.messages().empty());
+    EXPECT_EQ(s.session.Preview()->PageWidth, 7001);
+    EXPECT_EQ(s.session.Preview()->PageHeight, 9001);
+    s.session.Close();
+    // The program's printer is the one it had.
+    TOBox later(s.user.program);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST(MacroSession, TheZoomButtonTogglesHalfSize) {
     Session s;
     s.open();
