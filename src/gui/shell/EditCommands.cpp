@@ -140,7 +140,9 @@ bool EditCommands::keyDown(QKeyEvent* event) {
     if (!box) return false;
     // Control characters, also while direct edit is on; they still reach the focused control.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if ((mods & Qt::ControlModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+    // Ctrl with Alt is AltGr on many keyboards: a character, not a command.
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event->key() >= Qt::Key_A &&
+        event->key() <= Qt::Key_Z) {
         const int code = event->key() - Qt::Key_A + 1;
         if (ChartControlChar(*box, code) == CharResult::Undone) window_.actions().redo->setEnabled(true);
         return false;

@@ -127,6 +127,8 @@ TEST_F(EditCommandsTest, ControlKeysActOnTheChart) {
     EXPECT_TRUE(window->program().clipboard.ClipboardFilled());
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(box->ModuleCount(), 4);
+    Key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);  // AltGr+V types a character
+    EXPECT_EQ(box->ModuleCount(), 4);
     Key(Qt::Key_X, Qt::ControlModifier);  // no snapshot from the keyboard
     EXPECT_EQ(box->ModuleCount(), 2);
     EXPECT_EQ(box->UndoRing.UndoCount, 0);

@@ -10,7 +10,10 @@
 #include <QMenu>
 
 #include "ShellFixture.h"
+#include "canvas/ChartMouse.h"
 #include "canvas/ChartView.h"
+#include "canvas/Cursors.h"
+#include <QTest>
 #include "canvas/LinkTrace.h"
 #include "shell/MainActions.h"
 #include "shell/PopupMenus.h"
@@ -187,6 +190,27 @@ TEST_F(PopupMenusTest, LinkMenuItems) {
     // Nothing selected any more: erasing again does nothing.
     Item(menus->linkMenu(), "&Erase link")->trigger();
     EXPECT_EQ(box->UndoRing.UndoCount, 1);
+}
+
+TEST_F(PopupMenusTest, OnTheInsertCursorTheLinkMenuOffersOnlyTheInsertion) {
+    Open();
+    window->show();
+    TFigure* a = Add(TypSequence, 100, 40, "A");
+    TFigure* b = Add(TypSequence, 100, 200, "B");
+    ASSERT_TRUE(TraceLink(*box, a, b, 0, false, 0));
+    QWidget* viewport = window->activeTab()->view()->viewport();
+    const int x = a->Link[0]->PointAt(0).x;
+    QTest::mouseMove(viewport, QPoint(x, 140));
+    ASSERT_EQ(window->activeTab()->mouse()->interaction().cursor(), kCursorInsert);
+    ASSERT_EQ(menus->menuAt({x, 140}), menus->linkMenu());
+    menus->linkMenuOpening();
+    EXPECT_TRUE(Item(menus->linkMenu(), "I&nsert sequence")->isEnabled());
+    EXPECT_TRUE(Item(menus->linkMenu(), "I&nsert decision")->isEnabled());
+    EXPECT_FALSE(Item(menus->linkMenu(), "&Properties")->isEnabled());
+    Item(menus->linkMenu(), "I&nsert sequence")->trigger();
+    ASSERT_EQ(box->ModuleCount(), 3);
+    EXPECT_EQ(box->Modules()[2]->Typ, TypSequence);
+    EXPECT_EQ(a->DownStream[0], box->Modules()[2].get());
 }
 
 TEST_F(PopupMenusTest, CommentMenuCopiesAndErases) {
