@@ -61,6 +61,18 @@ bool PlaceStructure(TOBox& preview, TOBox& user, MacroInsertion at, bool subrout
     // The offsets are measured on the preview at the zoom the copy is made at,
     // whatever zoom the preview was shown at.
     SetZoom(preview, 2);
+    // The copy arrives at zoom 2 coordinates: a user's chart shown at another
+    // zoom goes to 2 first (as cancelling leaves it), and the insertion point
+    // taken on it follows, so the structure lands at one scale where aimed.
+    if (user.Zoom != 2 && user.Zoom <= 4) {
+        const int shift = user.Zoom - 2;
+        auto scale = [shift](std::int16_t v) {
+            return static_cast<std::int16_t>(shift > 0 ? v * (1 << shift) : v / (1 << -shift));
+        };
+        at.InsertX = scale(at.InsertX);
+        at.InsertY = scale(at.InsertY);
+        SetZoom(user, 2);
+    }
     const MacroInsertion offsets = RelabelForGroup(preview, at);
     preview.SelectAll();
     if (!Copy(preview, false)) return false;

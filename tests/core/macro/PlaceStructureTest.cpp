@@ -135,6 +135,27 @@ TEST(PlaceStructure, TwiceUnderTheSameModuleMakesGroupsAAndB) {
     EXPECT_EQ(p.user.box->ModuleCount(), 7);
 }
 
+TEST(PlaceStructure, AChartShownAtAnotherZoomTakesTheStructureAtOneScale) {
+    for (int zoom : {1, 3}) {
+        SCOPED_TRACE(zoom);
+        Placing p;
+        TFigure* c = p.user.Add(TypSequence, 400, 40, "Here");
+        SetZoom(*p.user.box, zoom);
+        p.user.box->CurrentModule = c;
+        const int width = p.preview->Modules()[0]->Width;
+        const std::vector<Point> shape = Shape(*p.preview, 0);
+        ASSERT_TRUE(p.place(MacroCommandPoint(*p.user.box)));
+        EXPECT_EQ(p.user.box->Zoom, 2);
+        EXPECT_EQ(c->Left, 400);
+        TFigure* head = p.Member('A', 'A');
+        EXPECT_EQ(head->Left, c->Left);
+        EXPECT_EQ(head->Width, width);
+        EXPECT_EQ(Shape(*p.user.box, 1), shape);
+        // Below the module, the gap measured at the zoom the command saw.
+        EXPECT_GT(p.user.box->Bounds(2).top, c->Top + c->Height);
+    }
+}
+
 TEST(PlaceStructure, AHeadAsFarRightAsTheModuleMovesByTheInsertionPoint) {
     Placing p;
     const TFigure& fileHead = *p.preview->Modules()[0];
