@@ -62,6 +62,12 @@ EditCommands::EditCommands(MainWindow& window) : QObject(&window), window_(windo
     qApp->installEventFilter(this);
 }
 
+void EditCommands::timerTick() {
+    latch_ = false;
+    if (TOBox* box = window_.current())
+        if (window_.actions().autoLink->isEnabled()) window_.actions().autoLink->setChecked(box->Pbx.AutoLink);
+}
+
 void EditCommands::repaint() {
     if (TOBox* box = window_.current()) box->Repaint();
 }

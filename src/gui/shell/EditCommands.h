@@ -37,8 +37,9 @@ public:
     bool wheel(QWheelEvent* event);
 
     bool wheelLatch() const { return latch_; }
-    // The 300 ms timer: the wheel may change the zoom again.
-    void timerTick() { latch_ = false; }
+    // The 300 ms timer: the wheel may change the zoom again, and the Auto link
+    // button shows the current chart's option (other commands switch it too).
+    void timerTick();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

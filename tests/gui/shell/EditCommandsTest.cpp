@@ -235,6 +235,13 @@ TEST_F(EditCommandsTest, ChartToolbarToggles) {
     act.blackWhite->trigger();
     EXPECT_EQ(w.program().colours.BackgroundColour, kWhiteScheme.BackgroundColour);
 
+    box->Pbx.AutoLink = false;  // switched off by another command
+    window->findChild<EditCommands*>()->timerTick();
+    EXPECT_FALSE(act.autoLink->isChecked());
+    box->Pbx.AutoLink = true;
+    window->findChild<EditCommands*>()->timerTick();
+    EXPECT_TRUE(act.autoLink->isChecked());
+
     // A second chart without auto link: the button follows the chart shown.
     w.NewClick();
     EXPECT_FALSE(act.autoLink->isChecked());
