@@ -16,7 +16,13 @@ MacroCommand::MacroCommand(MainWindow& window) : QObject(&window), window_(windo
 
 void MacroCommand::bMacroClick() {
     MainActions& actions = window_.actions();
-    if (!window_.current()) window_.NewClick();
+    if (!window_.current()) {
+        // A new chart starts in auto link, as from the module buttons.
+        window_.NewClick();
+        actions.autoLink->setEnabled(true);
+        actions.autoLink->setChecked(true);
+        if (TOBox* made = window_.current()) made->Pbx.AutoLink = true;
+    }
     TOBox* box = window_.current();
     if (!box) return;
     if (actions.shadow->isChecked()) {

@@ -58,6 +58,10 @@ TEST_F(MacroCommandTest, WithoutAChartOneIsOpenedAndTheStructureLandsInIt) {
     ASSERT_NE(GroupHead(box, 'A'), nullptr);
     EXPECT_EQ(box.ModuleCount(), 3);
     EXPECT_TRUE(box.DanglingMacroLink);
+    // The new chart's auto link was switched on and off again: the button stays usable.
+    EXPECT_TRUE(window->actions().autoLink->isEnabled());
+    EXPECT_FALSE(window->actions().autoLink->isChecked());
+    EXPECT_FALSE(box.Pbx.AutoLink);
 }
 
 TEST_F(MacroCommandTest, ShadowAndAutoLinkGoOffAndCancelLeavesTheChart) {
