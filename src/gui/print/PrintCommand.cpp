@@ -9,20 +9,30 @@
 #include "print/QtPrintPort.h"
 #include "shell/ChartTab.h"
 #include "shell/MainWindow.h"
+#include "support/PrinterPage.h"
 
 namespace qm {
 
 PrintCommand::PrintCommand(MainWindow& window, std::unique_ptr<PrintPort> port)
     : QObject(&window), window_(window), port_(std::move(port)) {
-    if (!port_) port_ = std::make_unique<QtPrintPort>(QString(), &window);
+    if (!port_) port_ = std::make_shared<QtPrintPort>(QString(), &window);
     window_print_ = new PrintWindow(*port_, &window);
+    // New charts take the page of the printer chosen last.
+    std::weak_ptr<PrintPort> chosen = port_;
+    window.program().printer = [chosen]() -> std::optional<PageSize> {
+        const auto port = chosen.lock();
+        if (!port) return DefaultPrinterPage();
+        if (port->printers().empty()) return std::nullopt;
+        return port->page();
+    };
     MainActions& a = window.actions();
     connect(a.printChart, &QAction::triggered, this, &PrintCommand::PrintClick);
     connect(a.printButton, &QAction::triggered, this, &PrintCommand::PrintClick);
     connect(a.configurePrinter, &QAction::triggered, this, &PrintCommand::ConfigurePrinterClick);
 }
 
-PrintCommand::~PrintCommand() = default;
+// The window draws through the port: it goes first.
+PrintCommand::~PrintCommand() { delete window_print_.data(); }
 
 void PrintCommand::PrintClick() {
     TOBox* box = window_.current();

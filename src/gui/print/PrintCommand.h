@@ -3,20 +3,21 @@
 // open the print window on the current chart; "&Configure printer" runs the
 // printer set-up for it.
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "print/PrintPort.h"
+#include "print/PrintWindow.h"
 
 namespace qm {
 
 class MainWindow;
-class PrintWindow;
 
 class PrintCommand : public QObject {
     Q_OBJECT
 public:
-    // Connects the entries; owned by the window. Without a port of its own it
-    // uses the system's printers.
+    // Connects the entries and gives new charts the current printer's page;
+    // owned by the window. Without a port of its own it uses the system's printers.
     explicit PrintCommand(MainWindow& window, std::unique_ptr<PrintPort> port = nullptr);
     ~PrintCommand() override;
 
@@ -28,8 +29,8 @@ public:
 
 private:
     MainWindow& window_;
-    std::unique_ptr<PrintPort> port_;
-    PrintWindow* window_print_;
+    std::shared_ptr<PrintPort> port_;
+    QPointer<PrintWindow> window_print_;
 };
 
 }  // namespace qm

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "canvas/QPainterCanvas.h"
@@ -14,7 +15,10 @@ namespace qm {
 
 QtPrintPort::QtPrintPort(QString pdfFile, QWidget* parent)
     : pdfFile_(std::move(pdfFile)), forcePdf_(!pdfFile_.isEmpty()), parent_(parent) {
-    if (pdfFile_.isEmpty()) pdfFile_ = QDir::temp().filePath(QStringLiteral("Flowchart.pdf"));
+    if (pdfFile_.isEmpty()) {
+        const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        pdfFile_ = QDir(docs.isEmpty() ? QDir::homePath() : docs).filePath(QStringLiteral("Flowchart.pdf"));
+    }
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     selectDefaultPrinter();
 }
@@ -77,6 +81,8 @@ std::optional<PageSize> QtPrintPort::page() {
 bool QtPrintPort::setup() {
     QPrintDialog dialog(printer_.get(), parent_);
     if (dialog.exec() != QDialog::Accepted) return false;
+    // The file the dialog chose is where the PDF printer writes from now on.
+    if (toPdf() && !printer_->outputFileName().isEmpty()) pdfFile_ = printer_->outputFileName();
     printer_->setResolution(kDpi);
     return true;
 }

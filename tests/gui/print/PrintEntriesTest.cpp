@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "../../core/print/FakePrintPort.h"
 #include "../shell/ShellFixture.h"
 #include "print/PrintCommand.h"
 #include "print/PrintWindow.h"
@@ -63,6 +64,22 @@ TEST_F(PrintEntries, NothingWithoutAChart) {
     ASSERT_NE(command, nullptr);
     command->PrintClick();
     EXPECT_FALSE(w.findChild<PrintWindow*>()->isVisible());
+    EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(PrintEntries, NewChartsTakeTheChosenPrintersPage) {
+    MainWindow& w = StartReady();
+    auto owned = std::make_unique<FakePrintPort>();
+    FakePrintPort* port = owned.get();
+    PrintCommand command(w, std::move(owned));
+    port->current = 1;  // 4960 x 7016 dots
+    w.NewClick();
+    EXPECT_EQ(w.current()->PageWidth, 9920);
+    EXPECT_EQ(w.current()->PageHeight, 14032);
+    port->current = 0;
+    w.NewClick();
+    EXPECT_EQ(w.current()->PageWidth, 9900);
+    EXPECT_EQ(w.current()->PageHeight, 14000);
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
