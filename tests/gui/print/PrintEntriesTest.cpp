@@ -83,5 +83,37 @@ TEST_F(PrintEntries, NewChartsTakeTheChosenPrintersPage) {
     EXPECT_TRUE(dialogs.messages().empty());
 }
 
+TEST_F(PrintEntries, ConfigurePrinter) {
+    MainWindow& w = StartReady();
+    auto owned = std::make_unique<FakePrintPort>();
+    FakePrintPort* port = owned.get();
+    PrintCommand command(w, std::move(owned));
+
+    // Without a chart the set-up still runs.
+    command.ConfigurePrinterClick();
+    EXPECT_EQ(port->setups, 1);
+
+    w.NewClick();
+    TOBox& box = *w.current();
+    struct Case {
+        bool confirm;
+        int chosen;
+        int width;
+    } cases[] = {{false, 1, 9900}, {true, 1, 9920}, {true, 0, 9900}};
+    for (const Case& c : cases) {
+        port->setupAnswer = c.confirm;
+        port->current = c.chosen;  // what the dialog leaves chosen
+        command.ConfigurePrinterClick();
+        EXPECT_EQ(box.PageWidth, c.width) << c.confirm << c.chosen;
+    }
+    EXPECT_EQ(port->setups, 4);
+    EXPECT_TRUE(dialogs.messages().empty());
+
+    port->installed.clear();
+    command.ConfigurePrinterClick();
+    EXPECT_EQ(port->setups, 4);
+    EXPECT_EQ(dialogs.messages(), std::vector<std::string>{"Impossible: no printer installed.."});
+}
+
 }  // namespace
 }  // namespace qm::test
