@@ -18,6 +18,7 @@
 #include "chart/OBox.h"
 #include "print/PrintPort.h"
 #include "print/PrintScale.h"
+#include "shell/Icons.h"
 
 namespace qm {
 
@@ -135,6 +136,7 @@ PrintWindow::PrintWindow(PrintPort& port, QWidget* parent) : QDialog(parent), po
     bConfigPrinter = ToolButton(this, "bConfigPrinter", QStyle::SP_FileDialogDetailedView,
                                 QStringLiteral("Configure printer"));
     bPrint = ToolButton(this, "bPrint", QStyle::SP_DialogSaveButton, QStringLiteral("Print"));
+    bPrint->setIcon(MakeIcon(IconId::Print));  // the main window's print picture
     bClose = ToolButton(this, "bClose", QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
     connect(bConfigPrinter, &QToolButton::clicked, this, &PrintWindow::bConfigPrinterClick);
     connect(bPrint, &QToolButton::clicked, this, &PrintWindow::bPrintClick);
