@@ -173,6 +173,16 @@ TEST_F(PrintWindowTest, PrintsOnePageToThePdfFile) {
     EXPECT_FALSE(chart.box->Pbx.RenderingToTarget);
     EXPECT_EQ(a->Left, 100);
     window->close();
+
+    // The chart reaches the page: an empty chart makes a smaller file.
+    ChartFixture empty;
+    port->setPdfFile(tmp.filePath("empty.pdf"));
+    ASSERT_TRUE(window->start(*empty.box, {0, 0}));
+    window->bPrint->click();
+    window->close();
+    QFile blank(tmp.filePath("empty.pdf"));
+    ASSERT_TRUE(blank.open(QIODevice::ReadOnly));
+    EXPECT_LT(blank.size() + 200, bytes.size());
 }
 
 TEST_F(PrintWindowTest, PdfPrinterPageIsTheNewChartPage) {
