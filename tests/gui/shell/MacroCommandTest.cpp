@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,20 +12,29 @@
 #include "ShellFixture.h"
 #include "chart/Macro.h"
 #include "chart/OBox.h"
+#include "shell/MacroCommand.h"
 #include "shell/MacroWindow.h"
 
 namespace qm::test {
 namespace {
 
 struct MacroCommandTest : ShellFixture {
+    void SetUp() override {
+        ShellFixture::SetUp();
+        // A "&Quit" tested earlier leaves Qt ending every modal loop at once
+        // until the application's own loop has run again.
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
+    }
     void Library() {
         const char* data = std::getenv("QUILLMAP_TEST_DATA");
         QFile in(QString(data ? data : "tests/data") + "/../../data/Macros/Flow/If else.alt");
         ASSERT_TRUE(in.open(QIODevice::ReadOnly));
         Write(root + "Macros/If else.mac", in.readAll());
     }
-    // Triggers the macro button; while the window is open, `inside` runs on it.
-    void Run(const std::function<void(MacroWindow&)>& inside) {
+    // Runs the macro command (through its button when asked); while the window
+    // is open, `inside` runs on it.
+    void Run(const std::function<void(MacroWindow&)>& inside, bool viaButton) {
         MacroWindow* form = window->findChild<MacroWindow*>();
         ASSERT_NE(form, nullptr);
         bool ran = false;
@@ -33,7 +43,15 @@ struct MacroCommandTest : ShellFixture {
             inside(*form);
             if (form->isVisible()) form->reject();
         });
-        window->actions().macro->trigger();
+        if (viaButton) {
+            QAction* button = window->actions().macro;
+            ASSERT_TRUE(button->isEnabled());
+            button->trigger();
+        } else {
+            MacroCommand* command = window->findChild<MacroCommand*>();
+            ASSERT_NE(command, nullptr);
+            command->bMacroClick();
+        }
         EXPECT_TRUE(ran);
     }
 };
@@ -42,6 +60,10 @@ TEST_F(MacroCommandTest, WithoutAChartOneIsOpenedAndTheStructureLandsInIt) {
     Library();
     StartReady();
     ASSERT_EQ(Tabs()->count(), 0);
+    // The timer keeps the button disabled without a chart; the command itself
+    // still makes one first.
+    window->tick();
+    EXPECT_FALSE(window->actions().macro->isEnabled());
     char group = 0;
     TOBox* previewSeen = nullptr;
     Run([&](MacroWindow& form) {
@@ -49,7 +71,7 @@ TEST_F(MacroCommandTest, WithoutAChartOneIsOpenedAndTheStructureLandsInIt) {
         previewSeen = window->program().current;
         form.MacList()->setCurrentRow(0);
         QTest::mouseClick(form.bImplanter(), Qt::LeftButton);
-    });
+    }, false);
     ASSERT_EQ(Tabs()->count(), 1);
     TOBox& box = window->activeTab()->Box();
     EXPECT_EQ(group, 'A');
@@ -76,7 +98,8 @@ TEST_F(MacroCommandTest, ShadowAndAutoLinkGoOffAndCancelLeavesTheChart) {
     a.autoLink->setChecked(true);
     box.Pbx.AutoLink = true;
     const int undos = box.UndoRing.UndoCount;
-    Run([](MacroWindow& form) { form.MacList()->setCurrentRow(0); });
+    window->tick();
+    Run([](MacroWindow& form) { form.MacList()->setCurrentRow(0); }, true);
     EXPECT_FALSE(a.shadow->isChecked());
     EXPECT_EQ(box.Background & kBackgroundShadows, 0);
     EXPECT_FALSE(a.autoLink->isChecked());
