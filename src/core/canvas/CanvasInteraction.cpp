@@ -1,6 +1,7 @@
 #include "canvas/CanvasInteraction.h"
 
 #include "canvas/Cursors.h"
+#include "canvas/DirectText.h"
 #include "canvas/DragModules.h"
 #include "canvas/LinkDrawing.h"
 #include "canvas/LinkHitTest.h"
@@ -82,6 +83,7 @@ void CanvasInteraction::press(const MouseInput& e) {
 void CanvasInteraction::pressPage(const MouseInput& e) {
     action_ = Action::PagePress;
     pressed_ = nullptr;
+    if (box_.Pbx.ClickModifies) box_.Pbx.Modified = true;
     box_.Macro.Highlighted = '0';
     if (!box_.LinkSource) box_.DeselectAll();
     if (cursor_ == kCursorBusy) setCursor(kCursorArrow);
@@ -155,6 +157,14 @@ void CanvasInteraction::move(const MouseInput& e) {
         return;
     }
     TFigure* m = action_ == Action::PagePress && e.leftHeld ? nullptr : moduleAt(e.page);
+    if (direct_ && direct_->on() && !e.anyHeld) {
+        if (m) {
+            direct_->overModule(*m);
+            setCursor(kCursorNo);
+            return;
+        }
+        direct_->overPage();
+    }
     setHover(m);
     if (m)
         moveOverModule(*m, e);

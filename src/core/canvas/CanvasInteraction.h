@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class DirectText;
 class TOBox;
 class TFigure;
 
@@ -42,6 +43,9 @@ public:
     // The scroll position changed (the middle button goes back to the origin).
     std::function<void()> onScrollReset;
 
+    // Direct text mode takes the moves over modules while it is on (none: no mode).
+    void setDirectText(DirectText* direct) { direct_ = direct; }
+
 private:
     enum class Action { None, PagePress, ModulePress };
 
@@ -60,6 +64,7 @@ private:
     TFigure* hover_ = nullptr;    // the module the pointer is in
     int cursor_ = 0;
     bool segmentDrag_ = false;  // the page press began on a link segment
+    DirectText* direct_ = nullptr;
 };
 
 }  // namespace qm

@@ -23,6 +23,7 @@ public:
     bool AutoLink = false;              // the auto-link option
     bool Scrolling = false;             // between the first scroll message and the last
     bool DirectEdit = false;            // the direct text editor is on
+    bool ClickModifies = false;         // direct edit was used: a click on the page marks the chart modified
     bool SelectionDrag = false;         // selected modules are being dragged together
     bool GridShown = false;             // the grid is wanted on the next paint
     bool RenderingToTarget = false;     // the chart is being drawn onto a picture or page

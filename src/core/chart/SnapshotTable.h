@@ -33,6 +33,7 @@ enum class EditOp {
     ChartProperties,    // opening the chart properties dialog
     ArrowHeadPlace,     // the first move of the arrow head dialog's slider
     MacroWindow,        // opening the macro window: one undo removes what it places
+    DirectEditText,     // a title or comment changed in the direct-edit editor
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -77,6 +78,7 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::ChartProperties, "chart properties", true},
     {EditOp::ArrowHeadPlace, "arrow head place", true},
     {EditOp::MacroWindow, "macro window", true},
+    {EditOp::DirectEditText, "direct edit text", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},

@@ -29,6 +29,7 @@
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
 #include "shell/Cursors.h"
+#include "shell/DirectEditCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/FileCommands.h"
 #include "shell/ImageCopyCommand.h"
@@ -73,6 +74,9 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
 
     ApplyWindowLook(*this);
 
+    // Before the commands: they connect to it.
+    timer_ = new QTimer(this);
+    timer_->setInterval(300);
     actions_.build(this);
     buildCentre();
     textFile_ = new TextFileWindow(*dialogs_, this);
@@ -83,14 +87,13 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new ModuleCommand(*this);
     new MacroCommand(*this);
     new EditCommands(*this);
+    new DirectEditCommand(*this);
     new PopupMenus(*this);
     new ToolsCommands(*this);
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
 
-    timer_ = new QTimer(this);
-    timer_->setInterval(300);
     connect(timer_, &QTimer::timeout, this, &MainWindow::tick);
 
     qApp->installEventFilter(this);

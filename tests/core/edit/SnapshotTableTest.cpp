@@ -6,6 +6,8 @@
 #include <map>
 
 #include "EditFixture.h"
+#include "FakeDirectEditor.h"
+#include "canvas/DirectText.h"
 #include "canvas/Cursors.h"
 #include "canvas/DragModules.h"
 #include "canvas/LinkDrawing.h"
@@ -174,6 +176,17 @@ const std::map<EditOp, Runner>& Runners() {
              MacroSession session(s.f.program, "/nonexistent/");
              session.Open(*s.f.box, MacroCommandPoint(*s.f.box));
              session.Close();
+         }},
+        {EditOp::DirectEditText, [](Scene& s) {
+             FakeDirectEditor editor;
+             DirectText direct(*s.f.box, editor);
+             ASSERT_TRUE(direct.Switch(true, false));
+             direct.overModule(*s.A);
+             editor.Text = "Typed";
+             direct.overPage();
+             ASSERT_EQ(s.A->Title, "Typed");
+             s.f.box->Pbx.DirectEdit = false;  // a chart text does not keep the mode
+             s.f.box->Pbx.ClickModifies = false;
          }},
         {EditOp::PlaceMacro, [](Scene& s) {
              TOBox preview(s.f.program);

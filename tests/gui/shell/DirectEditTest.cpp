@@ -1,0 +1,243 @@
+// Direct edit in the main window: the button, the editor over the module
+// under the pointer, its popup menu, and the "asc" lexer.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <Qsci/qsciscintilla.h>
+
+#include "ShellFixture.h"
+#include "canvas/ChartView.h"
+#include "chart/UndoRing.h"
+#include "shell/AscLexer.h"
+#include "shell/DirectEditCommand.h"
+#include "shell/EditCommands.h"
+#include "shell/MainActions.h"
+#include "support/CodeTokens.h"
+
+namespace qm::test {
+namespace {
+
+struct DirectEditTest : ShellFixture {
+    TOBox* box = nullptr;
+    TFigure *a = nullptr, *c = nullptr;
+
+    MainWindow& Open() {
+        MainWindow& w = StartReady();
+        w.show();
+        w.NewClick();
+        box = w.current();
+        a = Add(TypSequence, 200, 120, "A");
+        c = Add(TypComment, 500, 120, "");
+        c->Text = "first\r\nsecond\r\nthird";
+        return w;
+    }
+    TFigure* Add(std::uint8_t typ, int left, int top, const std::string& title) {
+        TFigure* m = box->NewModule();
+        m->SetTyp(typ);
+        m->Left = left;
+        m->Top = top;
+        m->Title = title;
+        m->Visible = true;
+        return m;
+    }
+    QWidget* Viewport() { return window->activeTab()->view()->viewport(); }
+    QPoint OnScreen(int x, int y) { return QPoint(x, y) - window->activeTab()->view()->toPage(QPoint(0, 0)); }
+    // Sent, not simulated: a simulated move to where the pointer already is gets lost.
+    void MoveTo(int x, int y) {
+        const QPointF at(OnScreen(x, y));
+        QMouseEvent e(QEvent::MouseMove, at, Viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Viewport(), &e);
+    }
+    DirectEditCommand* Command() { return window->findChild<DirectEditCommand*>(); }
+    QTextEdit* Editor() { return window->dirEdit(); }
+    // The editor's rectangle in the viewport's coordinates.
+    QRect EditorOnViewport() {
+        return QRect(Viewport()->mapFrom(window.get(), Editor()->pos()), Editor()->size());
+    }
+};
+
+TEST_F(DirectEditTest, ButtonRefusedAwayFromZoomOneAndTheZoomStaysWhileOn) {
+    MainWindow& w = Open();
+    box->Zoom = 3;
+    w.actions().directEdit->trigger();
+    EXPECT_FALSE(w.actions().directEdit->isChecked());
+    EXPECT_FALSE(box->Pbx.DirectEdit);
+    ASSERT_FALSE(Messages().empty());
+    EXPECT_EQ(Messages().back(), "Direct text mode must\rbe used with zoom 1");
+
+    box->Zoom = 2;
+    w.actions().bold->trigger();
+    w.actions().directEdit->trigger();
+    EXPECT_TRUE(w.actions().directEdit->isChecked());
+    EXPECT_FALSE(w.actions().bold->isChecked());  // the group
+    EXPECT_TRUE(box->Pbx.DirectEdit);
+    EXPECT_EQ(Editor()->toolTip(), "Mouse wheel to enlarge editor");
+    w.actions().directEdit->trigger();
+    EXPECT_FALSE(box->Pbx.DirectEdit);
+    EXPECT_TRUE(Editor()->toolTip().isEmpty());
+}
+
+TEST_F(DirectEditTest, TheEditorFloatsOverTheModuleAndWritesBackOnThePage) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    ASSERT_TRUE(Editor()->isVisible());
+    EXPECT_EQ(Editor()->toPlainText(), "A");
+    EXPECT_EQ(Editor()->size(), QSize(a->Width + 30, a->Height * 4 / 3 + 18));
+    const QPoint centre = OnScreen(a->Left + a->Width / 2, a->Top + a->Height / 2);
+    EXPECT_LE(std::abs(EditorOnViewport().center().x() - centre.x()), 1);
+    EXPECT_LE(std::abs(EditorOnViewport().center().y() - centre.y()), 1);
+    EXPECT_EQ(Editor()->palette().color(QPalette::Base), QColor(255, 255, 245));
+
+    Editor()->setPlainText(QString::fromUtf8("Caf\u00e9\nau lait\nlost"));
+    MoveTo(50, 500);
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(a->Title, "Caf\xe9\r\nau lait");
+    EXPECT_TRUE(box->Pbx.Modified);
+    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+
+    // A comment shows all its text, in its own size.
+    MoveTo(c->Left + 3, c->Top + 3);
+    EXPECT_EQ(Editor()->toPlainText(), "first\nsecond\nthird");
+    EXPECT_EQ(Editor()->size(), QSize(200, 55));
+}
+
+TEST_F(DirectEditTest, EnlargeAndTheWheel) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    Editor()->resize(200, 100);
+    Command()->EnlargeClick();
+    EXPECT_EQ(Editor()->size(), QSize(300, 150));
+    const QRect r = EditorOnViewport();
+    const QPoint centre = OnScreen(a->Left + a->Width / 2, a->Top + a->Height / 2);
+    EXPECT_LE(std::abs(r.center().x() - centre.x()), 1);
+    EXPECT_LE(std::abs(r.center().y() - centre.y()), 1);
+}
+
+TEST_F(DirectEditTest, PopupMenuInOrderWithItsHints) {
+    Open();
+    QMenu* menu = Command()->popupMenu();
+    QStringList texts;
+    for (QAction* act : menu->actions()) texts << (act->isSeparator() ? QString("-") : act->text());
+    EXPECT_EQ(texts, QStringList({"&Enlarge", "-", "Cu&t", "C&opy", "&Select all", "&Paste", "&Undo", "-",
+                                  "&Remove empty lines"}));
+    struct Hint {
+        QAction* action;
+        const char *tip, *status, *key;
+    };
+    const Hint hints[] = {
+        {Command()->cutAction(), "Cut", "Cut selected items", "Ctrl+X"},
+        {Command()->copyAction(), "Copy", "Copy selected items", "Ctrl+C"},
+        {Command()->selectAllAction(), "Select all", "Select all the document", "Ctrl+A"},
+        {Command()->pasteAction(), "Paste", "Insert from clipboard", "Ctrl+V"},
+        {Command()->undoAction(), "Undo", "Undo last action", "Ctrl+Z"},
+        {Command()->eraseAction(), "Erase", "Remove selected items", "Del"},
+    };
+    for (const Hint& h : hints) {
+        SCOPED_TRACE(h.tip);
+        EXPECT_EQ(h.action->toolTip(), h.tip);
+        EXPECT_EQ(h.action->statusTip(), h.status);
+        EXPECT_EQ(h.action->shortcut().toString(), h.key);
+    }
+    EXPECT_FALSE(menu->actions().contains(Command()->eraseAction()));
+}
+
+TEST_F(DirectEditTest, TextCommandsActOnTheFocusedEditor) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    QApplication::setActiveWindow(&w);
+    Editor()->setFocus();
+    Editor()->setPlainText("hello");
+    Command()->selectAllAction()->trigger();
+    Command()->eraseAction()->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), "");
+    Command()->undoAction()->trigger();
+    EXPECT_EQ(Editor()->toPlainText(), "hello");
+}
+
+TEST_F(DirectEditTest, ChangingTabKeepsTheTextAndReleasesTheButton) {
+    MainWindow& w = Open();
+    TOBox* first = box;
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    Editor()->setPlainText("Typed");
+    w.NewClick();
+    EXPECT_EQ(a->Title, "Typed");
+    EXPECT_FALSE(first->Pbx.DirectEdit);
+    EXPECT_FALSE(w.actions().directEdit->isChecked());
+    EXPECT_FALSE(Editor()->isVisible());
+}
+
+TEST_F(DirectEditTest, TheTimerReachesTheCommands) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    // Printing switches the mode off behind the button's back.
+    box->Pbx.DirectEdit = false;
+    w.timer()->start();
+    QTest::qWait(400);
+    EXPECT_FALSE(w.actions().directEdit->isChecked());
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_EQ(Command()->direct(), nullptr);
+    // The wheel may zoom again once a period has passed.
+    MoveTo(50, 500);  // the standard cursor again
+    box->CurrentModule = a;
+    QWheelEvent e(QPointF(300, 300), Viewport()->mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, 120),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Viewport(), &e);
+    EXPECT_TRUE(w.findChild<EditCommands*>()->wheelLatch());
+    QTest::qWait(400);
+    EXPECT_FALSE(w.findChild<EditCommands*>()->wheelLatch());
+}
+
+TEST(AscLexer, NamesStylesAndColoursTheCode) {
+    AscLexer lexer;
+    EXPECT_STREQ(lexer.language(), "asc");
+    EXPECT_EQ(AscLexer::extensions(), QStringList({"c", "cpp", "cxx", "h", "hpp"}));
+    EXPECT_EQ(AscLexer::lineComment(), "//");
+    EXPECT_EQ(lexer.description(CodeKeyword), QString::fromUtf8("mot reserv\u00e9"));
+    EXPECT_EQ(lexer.defaultColor(CodeString), QColor(255, 128, 64));
+    EXPECT_TRUE(lexer.defaultFont(CodePreprocessor).italic());
+    EXPECT_TRUE(lexer.defaultFont(CodeKeyword).bold());
+    EXPECT_FALSE(lexer.defaultFont(CodeIdentifier).bold());
+    EXPECT_EQ(lexer.defaultFont(CodeDefault).pixelSize(), 13);
+
+    QsciScintilla editor;
+    editor.setLexer(&lexer);
+    AscLexer::applyEditorLook(editor);
+    editor.setText(AscLexer::sampleText());
+    lexer.styleText(0, editor.length());
+    auto styleAt = [&](const char* piece) {
+        const int pos = AscLexer::sampleText().toUtf8().indexOf(piece);
+        EXPECT_GE(pos, 0) << piece;
+        return static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, pos));
+    };
+    EXPECT_EQ(styleAt("/* Sample"), CodeComment);
+    EXPECT_EQ(styleAt("((a)"), CodePreprocessor);  // the #define's second line
+    EXPECT_EQ(styleAt("int main"), CodeKeyword);
+    EXPECT_EQ(styleAt("main"), CodeIdentifier);
+    EXPECT_EQ(styleAt("1.5e-3"), CodeNumber);
+    EXPECT_EQ(styleAt("\"text\""), CodeString);
+    EXPECT_EQ(styleAt("0b101"), CodeNumber);
+    EXPECT_EQ(styleAt("'c'"), CodeString);
+    EXPECT_EQ(styleAt("= 10"), CodeSymbol);
+    // The function body folds.
+    const int braceLine = 4;
+    const int level = static_cast<int>(editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, braceLine));
+    EXPECT_TRUE(level & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG);
+    EXPECT_EQ(editor.SendScintilla(QsciScintillaBase::SCI_GETFOLDLEVEL, braceLine + 1) &
+                  QsciScintillaBase::SC_FOLDLEVELNUMBERMASK,
+              QsciScintillaBase::SC_FOLDLEVELBASE + 1);
+    editor.setLexer(nullptr);
+}
+
+}  // namespace
+}  // namespace qm::test
