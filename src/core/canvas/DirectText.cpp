@@ -117,6 +117,9 @@ bool DirectText::overModule(TFigure& m) {
     if (&m == editing() && editor_.shown()) return true;
     // Leaving one module for another: the first keeps what was typed over it.
     if (editing() && editing() != &m) writeBack();
+    // Filling the editor is no edit of the module it was over.
+    editing_ = nullptr;
+    snapshotTaken_ = false;
     const DirectFill f = DirectFillFor(m);
     editor_.setText(f.text);
     editor_.setColour(f.colour);
@@ -145,10 +148,15 @@ void DirectText::writeBack() {
     std::string& field = IsNote(*m) ? m->Text : m->Title;
     // Only a change is an edit: passing over a module leaves the chart as it was.
     if (text == field) return;
-    SnapshotBefore(box_, EditOp::DirectEditText);
+    if (!snapshotTaken_) SnapshotBefore(box_, EditOp::DirectEditText);
+    snapshotTaken_ = true;
     field = text;
     box_.Pbx.Modified = true;
     box_.Repaint();
+}
+
+void DirectText::Edited() {
+    if (on() && editor_.shown()) writeBack();
 }
 
 void DirectText::Centre() {

@@ -78,12 +78,18 @@ public:
     // Writes back and hides the editor; the mode stays as it is.
     void Close();
 
+    // The editor's text changed: the module takes it at once, so a save,
+    // print or close in the middle of typing keeps it. One undo snapshot per
+    // module edited.
+    void Edited();
+
 private:
     void writeBack();
 
     TOBox& box_;
     DirectEditor& editor_;
     TFigure* editing_ = nullptr;
+    bool snapshotTaken_ = false;  // the module being edited already has its snapshot
 };
 
 }  // namespace qm

@@ -45,6 +45,9 @@ DirectEditCommand::DirectEditCommand(MainWindow& window)
     editor_->setAcceptRichText(false);
     editor_->setContextMenuPolicy(Qt::DefaultContextMenu);
     editor_->installEventFilter(this);
+    connect(editor_, &QTextEdit::textChanged, this, [this] {
+        if (direct_ && tab_) direct_->Edited();
+    });
     buildMenu();
     connect(window.actions().directEdit, &QAction::triggered, this, &DirectEditCommand::DirectEditClick);
     // Selecting a tab releases the button: the chart left keeps what was typed.

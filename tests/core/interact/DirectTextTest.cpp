@@ -204,6 +204,34 @@ TEST(DirectMouse, SwitchingOffOrMovingToAnotherModuleKeepsTheTypedText) {
     EXPECT_NE(s.mouse.ui.cursor(), kCursorNo);
 }
 
+TEST(DirectMouse, TypingWritesAtOnceWithOneSnapshotPerModule) {
+    DirectScene s;
+    TFigure* a = s.f.Add(TypSequence, 200, 200, "A");
+    TFigure* b = s.f.Add(TypSequence, 200 + 96, 200, "B");
+    ASSERT_TRUE(s.direct.Switch(true, true));
+    s.mouse.moveTo(a->Left + 90, a->Top + 5);
+    s.direct.Edited();  // the fill itself changes nothing
+    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 0);
+    EXPECT_FALSE(s.f.box->Pbx.Modified);
+    for (const char* typed : {"A1", "A12", "A12\r\nx"}) {
+        s.editor.Text = typed;
+        s.direct.Edited();
+        EXPECT_EQ(a->Title, typed);
+    }
+    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 1);
+    s.mouse.moveTo(b->Left + 2, b->Top + 5);
+    s.editor.Text = "B1";
+    s.direct.Edited();
+    EXPECT_EQ(b->Title, "B1");
+    EXPECT_EQ(a->Title, "A12\r\nx");
+    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 2);
+    ASSERT_TRUE(Undo(*s.f.box));
+    EXPECT_EQ(s.f.Module(0)->Title, "A12\r\nx");
+    EXPECT_EQ(s.f.Module(1)->Title, "B");
+    ASSERT_TRUE(Undo(*s.f.box));
+    EXPECT_EQ(s.f.Module(0)->Title, "A");
+}
+
 TEST(DirectMouse, ModuleGoneWhileEditedIsNotWritten) {
     DirectScene s;
     TFigure* a = s.f.Add(TypSequence, 200, 200, "A");

@@ -108,6 +108,19 @@ TEST_F(DirectEditTest, TheEditorFloatsOverTheModuleAndWritesBackOnThePage) {
     EXPECT_EQ(Editor()->size(), QSize(200, 55));
 }
 
+TEST_F(DirectEditTest, WhatIsTypedIsInTheChartBeforeThePointerLeaves) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    QApplication::setActiveWindow(&w);
+    Editor()->setFocus();
+    Editor()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(Editor(), "BC");
+    EXPECT_EQ(a->Title, "ABC");
+    EXPECT_TRUE(box->Pbx.Modified);
+    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+}
+
 TEST_F(DirectEditTest, EnlargeAndTheWheel) {
     MainWindow& w = Open();
     w.actions().directEdit->trigger();
