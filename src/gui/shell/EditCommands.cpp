@@ -19,6 +19,7 @@
 #include "chart/UndoRing.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
+#include "shell/DirectEditCommand.h"
 #include "shell/MainWindow.h"
 
 namespace qm {
@@ -196,6 +197,11 @@ bool EditCommands::wheel(QWheelEvent* event) {
 }
 
 void EditCommands::directEditWheel(TOBox& box, ChartTab& tab, int delta) {
+    // The direct-edit command's rules when it lent the editor (centring keeps 3 pixels off the edge).
+    if (auto* command = window_.findChild<DirectEditCommand*>(); command && command->direct()) {
+        command->direct()->Wheel(delta);
+        return;
+    }
     QTextEdit* editor = window_.dirEdit();
     const TFigure* m = box.CurrentModule;
     const EditorSize size =

@@ -4,6 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include "shell/DirectEditCommand.h"
 #include "shell/EditCommands.h"
 #include "shell/MainActions.h"
+#include "shell/PopupMenus.h"
 #include "support/CodeTokens.h"
 
 namespace qm::test {
@@ -132,6 +136,29 @@ TEST_F(DirectEditTest, EnlargeAndTheWheel) {
     const QPoint centre = OnScreen(a->Left + a->Width / 2, a->Top + a->Height / 2);
     EXPECT_LE(std::abs(r.center().x() - centre.x()), 1);
     EXPECT_LE(std::abs(r.center().y() - centre.y()), 1);
+}
+
+TEST_F(DirectEditTest, TheWheelKeepsTheEditorThreePixelsFromThePageEdge) {
+    MainWindow& w = Open();
+    a->Left = 8;
+    a->Top = 8;
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    QWheelEvent e(QPointF(20, 20), Viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -240),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Viewport(), &e);
+    // 48 pixels more each way, never below 200 by 100.
+    EXPECT_EQ(Editor()->size(), QSize(std::max(200, a->Width + 30 + 48), std::max(100, a->Height * 4 / 3 + 18 + 48)));
+    EXPECT_EQ(EditorOnViewport().topLeft(), OnScreen(3, 3));
+    EXPECT_EQ(box->Zoom, 2);
+}
+
+TEST_F(DirectEditTest, ACommentCopiedFromItsMenuKeepsItsLineBreaks) {
+    Open();
+    auto* menus = window->findChild<PopupMenus*>();
+    ASSERT_EQ(menus->menuAt({c->Left + 5, c->Top + 5}), menus->commentMenu());
+    PopupMenus::Item(menus->commentMenu(), "&Copy")->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "first\r\nsecond\r\nthird");
 }
 
 TEST_F(DirectEditTest, PopupMenuInOrderWithItsHints) {
