@@ -285,3 +285,23 @@ TEST(PlaceStructure, OnlySequencesAndDecisionsAreReLettered) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+// The whole chart after placing "If else" under a start module: modules,
+// re-lettered fields, links moved with their modules, the open exits.
+TEST(PlaceStructure, TheWholeChartAfterPlacingUnderAModule) {
+    Placing p;
+    TFigure* begin = p.user.Add(TypStart, 400, 40, "Begin");
+    p.user.box->CurrentModule = begin;
+    ASSERT_TRUE(p.place(MacroCommandPoint(*p.user.box)));
+    // The head lands at Begin's left, the structure's bounds 25 below Begin;
+    // every arrow leaves its module's bottom and enters the next one's top.
+    const std::string golden = ReadTestData("macro/placed-if-else.alt");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_EQ(p.user.Text(), golden);
+}
+
+}  // namespace
+}  // namespace qm::test
