@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <Qsci/qsciscintilla.h>
@@ -123,6 +124,11 @@ void DirectEditCommand::DirectEditClick(bool down) {
         return;
     }
     tab->mouse()->interaction().setDirectText(direct_.get());
+    // The editor floats on the window: a scroll takes it along with its module.
+    for (QScrollBar* bar : {tab->view()->horizontalScrollBar(), tab->view()->verticalScrollBar()})
+        scrolls_ << connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (direct_ && editor_->isVisible()) direct_->Centre();
+        });
     box->discardDirectEdit = [this] {
         if (direct_) direct_->Close();
     };
@@ -137,6 +143,8 @@ void DirectEditCommand::switchOff() {
 }
 
 void DirectEditCommand::release() {
+    for (const auto& c : scrolls_) disconnect(c);
+    scrolls_.clear();
     if (tab_) {
         tab_->mouse()->interaction().setDirectText(nullptr);
         tab_->Box().discardDirectEdit = nullptr;

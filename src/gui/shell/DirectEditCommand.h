@@ -66,6 +66,7 @@ private:
             *undo_ = nullptr, *removeEmpty_ = nullptr, *erase_ = nullptr;
     std::unique_ptr<DirectText> direct_;
     QPointer<ChartTab> tab_;  // the chart the editor is lent to
+    QList<QMetaObject::Connection> scrolls_;  // the chart's scroll bars move the editor along
 };
 
 }  // namespace qm

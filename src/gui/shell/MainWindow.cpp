@@ -306,6 +306,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Dialogs show tips as Hints is now; the window keeps the state it
         // took at start-up or from "&By default".
         auto* widget = qobject_cast<QWidget*>(watched);
+        // The direct-edit editor shows its hint whatever the option says.
+        if (widget && (widget == dirEdit_ || dirEdit_->isAncestorOf(widget))) break;
         const bool inDialog = widget && qobject_cast<QDialog*>(widget->window());
         if (!(inDialog ? settings_.Hints() : hintsShown_)) return true;
         break;

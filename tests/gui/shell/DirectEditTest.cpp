@@ -11,7 +11,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTextEdit>
+#include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <Qsci/qsciscintilla.h>
 
 #include "ShellFixture.h"
@@ -87,6 +89,18 @@ TEST_F(DirectEditTest, ButtonRefusedAwayFromZoomOneAndTheZoomStaysWhileOn) {
     EXPECT_TRUE(Editor()->toolTip().isEmpty());
 }
 
+TEST_F(DirectEditTest, TheEditorShowsItsHintEvenWithHintsOff) {
+    MainWindow& w = Open();
+    w.setHintsShown(false);
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    QWidget* inside = Editor()->viewport();
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), inside->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(inside, &tip);
+    EXPECT_EQ(QToolTip::text(), "Mouse wheel to enlarge editor");
+    QToolTip::hideText();
+}
+
 TEST_F(DirectEditTest, TheEditorFloatsOverTheModuleAndWritesBackOnThePage) {
     MainWindow& w = Open();
     w.actions().directEdit->trigger();
@@ -123,6 +137,20 @@ TEST_F(DirectEditTest, WhatIsTypedIsInTheChartBeforeThePointerLeaves) {
     EXPECT_EQ(a->Title, "ABC");
     EXPECT_TRUE(box->Pbx.Modified);
     EXPECT_EQ(box->UndoRing.UndoCount, 1);
+}
+
+TEST_F(DirectEditTest, AScrollTakesTheEditorAlong) {
+    MainWindow& w = Open();
+    w.resize(500, 400);
+    a->Left = 300;
+    a->Top = 300;
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    const QRect before = EditorOnViewport();
+    QScrollBar* bar = w.activeTab()->view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 40);
+    bar->setValue(bar->value() + 40);
+    EXPECT_EQ(EditorOnViewport(), before.translated(0, -40));
 }
 
 TEST_F(DirectEditTest, EnlargeAndTheWheel) {
