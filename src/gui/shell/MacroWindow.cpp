@@ -12,13 +12,13 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <Qsci/qscilexercpp.h>
 #include <Qsci/qsciscintilla.h>
 
 #include "canvas/CanvasInteraction.h"
 #include "canvas/ChartView.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
+#include "shell/AscLexer.h"
 #include "support/Encoding.h"
 
 namespace qm {
@@ -48,12 +48,12 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     sxEdit_->setObjectName(QStringLiteral("sxEdit"));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPointSize(10);
-    auto* lexer = new QsciLexerCPP(sxEdit_);
-    lexer->setDefaultFont(mono);
-    lexer->setFont(mono);
-    sxEdit_->setLexer(lexer);
+    mono.setPixelSize(13);
     sxEdit_->setFont(mono);
+    // The main window's "asc" highlighter, its first format on the pane's colour.
+    auto* lexer = new AscLexer(sxEdit_);
+    lexer->setPaper(sxEdit_->paper(), 0);
+    sxEdit_->setLexer(lexer);
     sxEdit_->setTabWidth(4);
     sxEdit_->setMarginWidth(0, 0);
     sxEdit_->setMarginWidth(1, 0);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +101,10 @@ TEST(MacroWindow, AClickOnTheListShowsTheStructureAndItsCode) {
     EXPECT_TRUE(f.form->bImplanter()->isEnabled());
     EXPECT_EQ(f.form->session().Preview()->ModuleCount(), 5);
     EXPECT_TRUE(f.form->sxEdit()->text().startsWith("switch(choice)\r\n{\r\n  case 1:"));
+    ASSERT_NE(f.form->sxEdit()->lexer(), nullptr);
+    EXPECT_STREQ(f.form->sxEdit()->lexer()->language(), "asc");
+    EXPECT_EQ(f.form->sxEdit()->tabWidth(), 4);
+    EXPECT_EQ(f.form->sxEdit()->marginWidth(0), 0);
     // Keyboard arrows move along the list.
     f.form->MacList()->setFocus();
     QTest::keyClick(f.form->MacList(), Qt::Key_Down);
