@@ -18,6 +18,7 @@
 
 #include "ShellFixture.h"
 #include "canvas/ChartView.h"
+#include "chart/ChartCheck.h"
 #include "chart/UndoRing.h"
 #include "shell/AscLexer.h"
 #include "shell/DirectEditCommand.h"
@@ -151,6 +152,21 @@ TEST_F(DirectEditTest, AScrollTakesTheEditorAlong) {
     ASSERT_GT(bar->maximum(), 40);
     bar->setValue(bar->value() + 40);
     EXPECT_EQ(EditorOnViewport(), before.translated(0, -40));
+}
+
+TEST_F(DirectEditTest, TheChartCheckClosesALeftoverEditor) {
+    MainWindow& w = Open();
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    ASSERT_TRUE(Editor()->isVisible());
+    CheckChart(*box, false, "");
+    EXPECT_FALSE(Editor()->isVisible());
+    EXPECT_TRUE(box->Pbx.DirectEdit);  // the mode stays: the next module fills it again
+    MoveTo(c->Left + 3, c->Top + 3);
+    EXPECT_TRUE(Editor()->isVisible());
+    // Switched off, the chart no longer calls back.
+    w.actions().directEdit->trigger();
+    EXPECT_FALSE(static_cast<bool>(box->discardDirectEdit));
 }
 
 TEST_F(DirectEditTest, EnlargeAndTheWheel) {
