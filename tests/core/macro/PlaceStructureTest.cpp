@@ -305,3 +305,22 @@ TEST(PlaceStructure, TheWholeChartAfterPlacingUnderAModule) {
 
 }  // namespace
 }  // namespace qm::test
+
+namespace qm::test {
+namespace {
+
+TEST(PlaceStructure, APreviewShownAtHalfSizePlacesAsAtZoom2) {
+    std::string placed[2];
+    for (int half = 0; half < 2; ++half) {
+        Placing p("Switch");
+        TFigure* c = p.user.Add(TypSequence, 400, 40, "Here");
+        p.user.box->CurrentModule = c;
+        if (half) SetZoom(*p.preview, 3);
+        ASSERT_TRUE(p.place(MacroCommandPoint(*p.user.box)));
+        placed[half] = p.user.Text();
+    }
+    EXPECT_EQ(placed[1], placed[0]);
+}
+
+}  // namespace
+}  // namespace qm::test
