@@ -283,11 +283,6 @@ TEST(PlaceStructure, OnlySequencesAndDecisionsAreReLettered) {
     }
 }
 
-}  // namespace
-}  // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 // The whole chart after placing "If else" under a start module: modules,
 // re-lettered fields, links moved with their modules, the open exits.
@@ -303,11 +298,6 @@ TEST(PlaceStructure, TheWholeChartAfterPlacingUnderAModule) {
     EXPECT_EQ(p.user.Text(), golden);
 }
 
-}  // namespace
-}  // namespace qm::test
-
-namespace qm::test {
-namespace {
 
 TEST(PlaceStructure, APreviewShownAtHalfSizePlacesAsAtZoom2) {
     std::string placed[2];
