@@ -29,6 +29,12 @@ MacroInsertion MacroCommandPoint(const TOBox& box) {
     return at;
 }
 
+bool NoGroupLetterLeft(TOBox& box, char group) {
+    if (group >= 'A' && group <= 'Z') return false;
+    box.dialogs().message("This chart holds 26 macro-structures, A to Z\rCannot place another one", MsgWarning);
+    return true;
+}
+
 MacroInsertion RelabelForGroup(TOBox& preview, MacroInsertion at) {
     const char L = at.GroupLetter;
     for (const auto& owned : preview.Modules()) {

@@ -17,6 +17,11 @@ struct MacroInsertion {
 // without one; the chart's next free group letter.
 MacroInsertion MacroCommandPoint(const TOBox& box);
 
+// Group letters run from "A" to "Z": past them the codes would stop being
+// letters and, further on, repeat. True (after a warning) when the chart has
+// no letter left for a new group.
+bool NoGroupLetterLeft(TOBox& box, char group);
+
 // Re-letters the preview's sequences and decisions for group L: labels,
 // placeholder names, membership codes, the head's "Macro L :" header (in place
 // of the file's header paragraph) and the other members' hints. Turns the

@@ -33,6 +33,7 @@ void MacroCommand::bMacroClick() {
     box->Pbx.AutoLink = false;
     actions.autoLink->setChecked(false);
     const MacroInsertion at = MacroCommandPoint(*box);
+    if (NoGroupLetterLeft(*box, at.GroupLetter)) return;
     form_->Go(at.InsertX, at.InsertY, at.GroupLetter);
     if (TOBox* back = window_.current()) back->Repaint();
 }

@@ -73,6 +73,21 @@ TEST(PlaceStructure, TheMacroCommandAimsBelowTheCurrentModule) {
     EXPECT_EQ(at.GroupLetter, 'D');
 }
 
+TEST(PlaceStructure, TwentySixGroupsAtMost) {
+    EditFixture f;
+    for (char g : {'A', 'Y'}) {
+        f.Add(TypSequence, 100, 40, "M")->File = std::string{'>', g, 'A', '1', 'P'};
+        const char next = MacroCommandPoint(*f.box).GroupLetter;
+        EXPECT_EQ(next, g + 1);
+        EXPECT_FALSE(NoGroupLetterLeft(*f.box, next));
+    }
+    EXPECT_TRUE(f.dialogs.messages().empty());
+    f.Add(TypSequence, 100, 40, "M")->File = ">ZA1P";
+    EXPECT_TRUE(NoGroupLetterLeft(*f.box, MacroCommandPoint(*f.box).GroupLetter));
+    ASSERT_EQ(f.dialogs.messages().size(), 1u);
+    EXPECT_EQ(f.dialogs.lastMessage()->kind, MsgWarning);
+}
+
 TEST(PlaceStructure, IntoAnEmptyChartAtThePastesOwnPlace) {
     Placing p;
     const std::vector<Point> shape = Shape(*p.preview, 0);

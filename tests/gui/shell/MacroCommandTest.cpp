@@ -109,5 +109,25 @@ TEST_F(MacroCommandTest, ShadowAndAutoLinkGoOffAndCancelLeavesTheChart) {
     EXPECT_EQ(box.UndoRing.UndoCount, undos + 1);
 }
 
+TEST_F(MacroCommandTest, AChartWithGroupZRefusesAnother) {
+    Library();
+    StartReady();
+    window->NewClick();
+    TOBox& box = *window->current();
+    TFigure* z = box.NewModule();
+    z->SetTyp(TypSequence);
+    z->Title = "Z";
+    z->File = ">ZA1P";
+    z->Visible = true;
+    const int undos = box.UndoRing.UndoCount;
+    window->tick();
+    window->actions().macro->trigger();
+    EXPECT_EQ(window->current(), &box);
+    EXPECT_EQ(box.UndoRing.UndoCount, undos);
+    ASSERT_NE(dialogs.lastMessage(), nullptr);
+    EXPECT_EQ(dialogs.lastMessage()->text, "This chart holds 26 macro-structures, A to Z\rCannot place another one");
+    EXPECT_FALSE(window->findChild<MacroWindow*>()->isVisible());
+}
+
 }  // namespace
 }  // namespace qm::test
