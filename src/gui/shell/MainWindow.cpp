@@ -105,6 +105,10 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
     timer_->stop();
+    // Our own windows (macro window, print window, dialogs) go first: they may
+    // hold a chart of their own, or the user's chart, pointing at the program.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (w->isWindow()) delete w;
     // Charts go before the program state they point at.
     while (tabs_->count() > 0) {
         QWidget* w = tabs_->widget(0);
