@@ -9,6 +9,17 @@
 
 namespace qm::test {
 
+// A shown module of a type at a page position, with a title.
+inline TFigure* AddModule(TOBox& box, std::uint8_t typ, int left, int top, const std::string& title) {
+    TFigure* m = box.NewModule();
+    m->SetTyp(typ);
+    m->Left = left;
+    m->Top = top;
+    m->Title = title;
+    m->Visible = true;
+    return m;
+}
+
 struct ChartFixture {
     FakeDialogs dialogs;
     Program program{dialogs};
@@ -19,15 +30,8 @@ struct ChartFixture {
         box = std::make_unique<TOBox>(program);
     }
 
-    // A shown module of a type at a page position, with a title.
     TFigure* Add(std::uint8_t typ, int left, int top, const std::string& title) {
-        TFigure* m = box->NewModule();
-        m->SetTyp(typ);
-        m->Left = left;
-        m->Top = top;
-        m->Title = title;
-        m->Visible = true;
-        return m;
+        return AddModule(*box, typ, left, top, title);
     }
 };
 

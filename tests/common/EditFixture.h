@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "ChartFixture.h"
 #include "FakeDialogs.h"
 #include "chart/ChartText.h"
 #include "chart/OBox.h"
@@ -27,13 +28,8 @@ struct EditFixture {
 
     // A placed module of a type at a page position (zoom 2: 96 x 40, decisions 96 x 60).
     TFigure* Add(std::uint8_t typ, int left, int top, const std::string& title) {
-        TFigure* m = box->NewModule();
-        m->SetTyp(typ);
-        m->Left = left;
-        m->Top = top;
-        m->Title = title;
+        TFigure* m = AddModule(*box, typ, left, top, title);
         m->Text = title;
-        m->Visible = true;
         return m;
     }
 

@@ -16,6 +16,7 @@
 #include <QToolTip>
 #include <Qsci/qsciscintilla.h>
 
+#include "ChartFixture.h"
 #include "ShellFixture.h"
 #include "canvas/ChartView.h"
 #include "chart/ChartCheck.h"
@@ -45,13 +46,7 @@ struct DirectEditTest : ShellFixture {
         return w;
     }
     TFigure* Add(std::uint8_t typ, int left, int top, const std::string& title) {
-        TFigure* m = box->NewModule();
-        m->SetTyp(typ);
-        m->Left = left;
-        m->Top = top;
-        m->Title = title;
-        m->Visible = true;
-        return m;
+        return AddModule(*box, typ, left, top, title);
     }
     QWidget* Viewport() { return window->activeTab()->view()->viewport(); }
     QPoint OnScreen(int x, int y) { return QPoint(x, y) - window->activeTab()->view()->toPage(QPoint(0, 0)); }

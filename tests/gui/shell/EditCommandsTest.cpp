@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include "ChartFixture.h"
 #include "ShellFixture.h"
 #include "canvas/ChartView.h"
 #include "canvas/LinkTrace.h"
@@ -36,13 +37,7 @@ struct EditCommandsTest : ShellFixture {
         return w;
     }
     TFigure* Add(int left, int top, const std::string& title) {
-        TFigure* m = box->NewModule();
-        m->SetTyp(TypSequence);
-        m->Left = left;
-        m->Top = top;
-        m->Title = title;
-        m->Visible = true;
-        return m;
+        return AddModule(*box, TypSequence, left, top, title);
     }
     QWidget* Viewport() { return window->activeTab()->view()->viewport(); }
     void FocusView() {

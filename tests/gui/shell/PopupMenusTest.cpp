@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 
+#include "ChartFixture.h"
 #include "ShellFixture.h"
 #include "canvas/ChartMouse.h"
 #include "canvas/ChartView.h"
@@ -33,13 +34,7 @@ struct PopupMenusTest : ShellFixture {
         ASSERT_NE(menus, nullptr);
     }
     TFigure* Add(std::uint8_t typ, int left, int top, const std::string& title) {
-        TFigure* m = box->NewModule();
-        m->SetTyp(typ);
-        m->Left = left;
-        m->Top = top;
-        m->Title = title;
-        m->Visible = true;
-        return m;
+        return AddModule(*box, typ, left, top, title);
     }
     static QAction* Item(QMenu* menu, const QString& caption) {
         QAction* a = PopupMenus::Item(menu, caption);
