@@ -226,7 +226,9 @@ TEST(DropOnSequence, WhenAModuleLandsBelowASequence) {
             EXPECT_EQ(m->Left, 98);
             EXPECT_EQ(fSeq->DownStream[0], m);  // F had no arrow: it now enters M
             EXPECT_EQ(f.box->UndoRing.UndoCount, 1);
-            if (c.upstream) EXPECT_EQ(u->Link[0]->LastPoint(), (Point{146, 237}));
+            if (c.upstream) {
+                EXPECT_EQ(u->Link[0]->LastPoint(), (Point{146, 237}));
+            }
         } else {
             EXPECT_EQ(m->Top, c.top);
             EXPECT_EQ(fSeq->Link[0], nullptr);

@@ -105,7 +105,9 @@ TEST(ReconnectDangling, JoinsArrowsEndingNearTheCurrentModulesTop) {
         EXPECT_EQ(d.b->DownStream[0], c.joins ? d.c : nullptr);
         EXPECT_EQ(d.c->UpStream.Count(), c.joins ? 1 : 0);
         EXPECT_EQ(d.f.box->DanglingMacroLink, !c.joins);
-        if (c.joins) EXPECT_EQ(d.b->Link[0]->LastPoint(), (Point{c.left + 48, c.top}));
+        if (c.joins) {
+            EXPECT_EQ(d.b->Link[0]->LastPoint(), (Point{c.left + 48, c.top}));
+        }
         // A joined arrow flashes: five drawings 25 ms apart.
         EXPECT_EQ(d.f.dialogs.waits, c.joins ? std::vector<int>(4, 25) : std::vector<int>{});
         EXPECT_TRUE(d.f.box->Pbx.FlashLinks.empty());

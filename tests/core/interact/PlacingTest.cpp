@@ -122,7 +122,9 @@ TEST(Placing, DropNearAnArrowAsksAndTheAnswerDecides) {
         p.mouse.release(96, 20);
         const auto msgs = p.f.dialogs.messages();
         EXPECT_EQ(!msgs.empty() && msgs.front() == kSuperimpose, c.asked);
-        if (c.asked) EXPECT_EQ(p.f.dialogs.lastMessage()->kind, MsgQuestion);
+        if (c.asked) {
+            EXPECT_EQ(p.f.dialogs.lastMessage()->kind, MsgQuestion);
+        }
         EXPECT_EQ(p.f.box->ModuleBeingPlaced, nullptr);
         EXPECT_EQ(p.f.box->PlacementLetter, 0);
         EXPECT_EQ(p.cursors.back(), kCursorArrow);

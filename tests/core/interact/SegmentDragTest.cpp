@@ -128,7 +128,9 @@ TEST(SegmentDrag, ReleasingOnTheInsertCursorOffersAnInsertion) {
         EXPECT_EQ(f.dialogs.shown.front().text, "You can insert here a\rnew module.\r");
         EXPECT_EQ(f.dialogs.shown.front().extra, "Insert of module\nInsert sequence|Insert decision|Do nothing|");
         EXPECT_EQ(f.box->ModuleCount(), c.modules);
-        if (c.choice == 2) EXPECT_EQ(f.Text(), before);
+        if (c.choice == 2) {
+            EXPECT_EQ(f.Text(), before);
+        }
         EXPECT_EQ(mouse.ui.cursor(), kCursorArrow);
     }
 }

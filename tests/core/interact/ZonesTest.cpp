@@ -87,7 +87,9 @@ TEST(ModuleZones, CursorsAndArmedOutputs) {
         const Hover h = HoverModule(*f.box, *m, c.inside, false, false);
         EXPECT_EQ(h.cursor, c.cursor);
         EXPECT_EQ(f.box->OutputArmed, c.armed);
-        if (c.armed) EXPECT_EQ(f.box->ArmedOutput, c.output);
+        if (c.armed) {
+            EXPECT_EQ(f.box->ArmedOutput, c.output);
+        }
         EXPECT_EQ(f.box->CurrentModule, m);
     }
 }

@@ -139,9 +139,12 @@ TEST(MacroLibrary, ShippedStructuresTranslate) {
                 EXPECT_EQ(m->File.substr(3), (std::string{c.type, 'P'})) << m->Title;
                 // Labels and placeholder names, so that placing re-letters them.
                 EXPECT_EQ(m->Title, (std::string{'A', ':', MemberLetter(*m)}));
-                if (m->Text.size() >= 2 && m->Text[1] == '_')
+                if (m->Text.size() >= 2 && m->Text[1] == '_') {
                     EXPECT_EQ(m->Text, (std::string{'A', '_', MemberLetter(*m)}));
-                if (MemberLetter(*m) != 'A') EXPECT_EQ(m->Hint, "Macro A");
+                }
+                if (MemberLetter(*m) != 'A') {
+                    EXPECT_EQ(m->Hint, "Macro A");
+                }
             }
             EXPECT_GE(members, 2);
             const bool subroutine = std::string(form) == "Subroutine";
