@@ -4,7 +4,7 @@
 
 namespace qm {
 
-// The ISO 5807 shape of aspect item 0..6 (Look / 2), drawn in a w x h pixmap.
+// The outline of aspect item 0..6 (Look / 2), drawn in a w x h pixmap.
 QPixmap AspectPicture(int item, int w = 48, int h = 28);
 
 }  // namespace qm
