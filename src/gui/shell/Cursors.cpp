@@ -1,6 +1,7 @@
 #include "shell/Cursors.h"
 
 #include "canvas/Cursors.h"
+#include "shell/ClosedPath.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,15 +26,7 @@ void Stroke(QPainter& p, const QPainterPath& path, const QBrush& fill = Qt::NoBr
 
 // The small pointer in the top-left corner of the placing cursors.
 void Pointer(QPainter& p) {
-    QPainterPath a;
-    a.moveTo(1, 1);
-    a.lineTo(1, 12);
-    a.lineTo(4, 9);
-    a.lineTo(7, 14);
-    a.lineTo(9, 13);
-    a.lineTo(6, 8);
-    a.lineTo(10, 8);
-    a.closeSubpath();
+    const QPainterPath a = ClosedPath({{1, 1}, {1, 12}, {4, 9}, {7, 14}, {9, 13}, {6, 8}, {10, 8}});
     Stroke(p, a, Qt::white);
 }
 
@@ -100,12 +93,7 @@ QPixmap CursorTable::draw(int number, QPoint* hotSpot) {
         break;
     }
     case 3: {  // decision
-        QPainterPath s;
-        s.moveTo(20, 13);
-        s.lineTo(30, 21);
-        s.lineTo(20, 29);
-        s.lineTo(10, 21);
-        s.closeSubpath();
+        const QPainterPath s = ClosedPath({{20, 13}, {30, 21}, {20, 29}, {10, 21}});
         Stroke(p, s, QColor(224, 255, 224));
         Pointer(p);
         break;

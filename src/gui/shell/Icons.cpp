@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "shell/ClosedPath.h"
+
 namespace qm {
 
 namespace {
@@ -19,34 +21,16 @@ QPainterPath Stadium(const QRectF& r) {
 }
 
 QPainterPath Diamond(const QRectF& r) {
-    QPainterPath p;
-    p.moveTo(r.center().x(), r.top());
-    p.lineTo(r.right(), r.center().y());
-    p.lineTo(r.center().x(), r.bottom());
-    p.lineTo(r.left(), r.center().y());
-    p.closeSubpath();
-    return p;
+    const QPointF c = r.center();
+    return ClosedPath({{c.x(), r.top()}, {r.right(), c.y()}, {c.x(), r.bottom()}, {r.left(), c.y()}});
 }
 
 QPainterPath Parallelogram(const QRectF& r) {
-    QPainterPath p;
-    p.moveTo(r.left() + 4, r.top());
-    p.lineTo(r.right(), r.top());
-    p.lineTo(r.right() - 4, r.bottom());
-    p.lineTo(r.left(), r.bottom());
-    p.closeSubpath();
-    return p;
+    return ClosedPath({{r.left() + 4, r.top()}, {r.right(), r.top()}, {r.right() - 4, r.bottom()}, {r.left(), r.bottom()}});
 }
 
 QPainterPath Page(const QRectF& r) {
-    QPainterPath p;
-    p.moveTo(r.left(), r.top());
-    p.lineTo(r.right() - 5, r.top());
-    p.lineTo(r.right(), r.top() + 5);
-    p.lineTo(r.right(), r.bottom());
-    p.lineTo(r.left(), r.bottom());
-    p.closeSubpath();
-    return p;
+    return ClosedPath({r.topLeft(), {r.right() - 5, r.top()}, {r.right(), r.top() + 5}, r.bottomRight(), r.bottomLeft()});
 }
 
 void Shape(QPainter& p, const QPainterPath& path, const QColor& fill) {
@@ -76,14 +60,7 @@ void Draw(QPainter& p, IconId id) {
         p.drawLine(QPointF(14, 18), QPointF(20, 18));
         break;
     case IconId::Open: {
-        QPainterPath folder;
-        folder.moveTo(3, 7);
-        folder.lineTo(9, 7);
-        folder.lineTo(11, 9);
-        folder.lineTo(20, 9);
-        folder.lineTo(20, 19);
-        folder.lineTo(3, 19);
-        folder.closeSubpath();
+        const QPainterPath folder = ClosedPath({{3, 7}, {9, 7}, {11, 9}, {20, 9}, {20, 19}, {3, 19}});
         Shape(p, folder, QColor(240, 200, 100));
         break;
     }
@@ -199,14 +176,7 @@ void Draw(QPainter& p, IconId id) {
         break;
     }
     case IconId::Prepare: {
-        QPainterPath h;
-        h.moveTo(6, 7);
-        h.lineTo(18, 7);
-        h.lineTo(22, 12);
-        h.lineTo(18, 17);
-        h.lineTo(6, 17);
-        h.lineTo(2, 12);
-        h.closeSubpath();
+        const QPainterPath h = ClosedPath({{6, 7}, {18, 7}, {22, 12}, {18, 17}, {6, 17}, {2, 12}});
         Shape(p, h, seq);
         break;
     }
@@ -219,26 +189,12 @@ void Draw(QPainter& p, IconId id) {
         Letter(p, box, QStringLiteral("out"));
         break;
     case IconId::LoopBegin: {
-        QPainterPath l;
-        l.moveTo(7, 6);
-        l.lineTo(17, 6);
-        l.lineTo(21, 10);
-        l.lineTo(21, 18);
-        l.lineTo(3, 18);
-        l.lineTo(3, 10);
-        l.closeSubpath();
+        const QPainterPath l = ClosedPath({{7, 6}, {17, 6}, {21, 10}, {21, 18}, {3, 18}, {3, 10}});
         Shape(p, l, seq);
         break;
     }
     case IconId::LoopEnd: {
-        QPainterPath l;
-        l.moveTo(3, 6);
-        l.lineTo(21, 6);
-        l.lineTo(21, 14);
-        l.lineTo(17, 18);
-        l.lineTo(7, 18);
-        l.lineTo(3, 14);
-        l.closeSubpath();
+        const QPainterPath l = ClosedPath({{3, 6}, {21, 6}, {21, 14}, {17, 18}, {7, 18}, {3, 14}});
         Shape(p, l, seq);
         break;
     }
@@ -249,12 +205,7 @@ void Draw(QPainter& p, IconId id) {
         break;
     }
     case IconId::Manual: {
-        QPainterPath t;
-        t.moveTo(2, 7);
-        t.lineTo(22, 7);
-        t.lineTo(18, 17);
-        t.lineTo(6, 17);
-        t.closeSubpath();
+        const QPainterPath t = ClosedPath({{2, 7}, {22, 7}, {18, 17}, {6, 17}});
         Shape(p, t, seq);
         break;
     }
