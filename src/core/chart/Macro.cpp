@@ -2,21 +2,11 @@
 
 #include "chart/OBox.h"
 #include "support/Text.h"
+#include "support/Words.h"
 
 namespace qm {
 
 namespace {
-
-// Non-overlapping count: each search resumes one character after the end of the previous find.
-int CountNonOverlapping(const std::string& text, const std::string& word) {
-    int n = 0;
-    std::size_t pos = text.find(word);
-    while (pos != std::string::npos) {
-        ++n;
-        pos = text.find(word, pos + word.size() + 1);
-    }
-    return n;
-}
 
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
@@ -30,11 +20,11 @@ char MemberLetter(const TFigure& m) { return IsMacroMember(m) ? m.File[2] : '\0'
 
 char StructureTypeOfSource(const std::string& hint) {
     std::string s = Flatten(hint, " ");
-    int ifs = CountNonOverlapping(s, "if(");
+    int ifs = CountOccurrences("if(", s);
     if (ifs == 1) return s.find("else") != std::string::npos ? '2' : '1';
     if (ifs == 2) return 'C';
     if (ifs == 3) return 'D';
-    int cases = CountNonOverlapping(s, "case");
+    int cases = CountOccurrences("case", s);
     if (cases >= 2 && cases <= 4) return static_cast<char>('3' + cases - 2);
     bool hasWhile = s.find("while") != std::string::npos;
     if (hasWhile) return s.find("do") != std::string::npos ? '8' : '6';
