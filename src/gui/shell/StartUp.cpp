@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "shell/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "support/Encoding.h"
 #include "support/FileSystem.h"

@@ -6,7 +6,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "shell/ChoiceDialog.h"
+#include "dialogs/ChoiceDialog.h"
 
 using namespace qm;
 

@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "shell/QtDialogs.h"
-#include "shell/StringChoiceDialog.h"
-#include "shell/TextEntryDialog.h"
-#include "shell/TimedMessage.h"
+#include "dialogs/QtDialogs.h"
+#include "dialogs/StringChoiceDialog.h"
+#include "dialogs/TextEntryDialog.h"
+#include "dialogs/TimedMessage.h"
 
 using namespace qm;
 

@@ -11,8 +11,8 @@
 #include <QTest>
 
 #include "FakeDialogs.h"
-#include "shell/IniLexer.h"
-#include "shell/TextFileWindow.h"
+#include "text/IniLexer.h"
+#include "text/TextFileWindow.h"
 
 using namespace qm;
 

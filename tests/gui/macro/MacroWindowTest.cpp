@@ -22,7 +22,7 @@
 #include "chart/Macro.h"
 #include "chart/OBox.h"
 #include "chart/UndoRing.h"
-#include "shell/MacroWindow.h"
+#include "macro/MacroWindow.h"
 
 namespace qm::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "DialogTestHelpers.h"
 #include "chart/ChartText.h"
 #include "chart/UndoRing.h"
-#include "shell/ChartPropertiesDialog.h"
+#include "dialogs/ChartPropertiesDialog.h"
 
 namespace qm::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "ChartFixture.h"
 #include "DialogTestHelpers.h"
 #include "chart/UndoRing.h"
-#include "shell/ModulePropertiesDialog.h"
+#include "dialogs/ModulePropertiesDialog.h"
 
 namespace qm::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "ChartFixture.h"
 #include "DialogTestHelpers.h"
-#include "shell/ArrowHeadDialog.h"
-#include "shell/OptionsDialog.h"
+#include "dialogs/ArrowHeadDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "chart/UndoRing.h"
 #include "support/Settings.h"
 

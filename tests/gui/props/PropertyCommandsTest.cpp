@@ -12,10 +12,10 @@
 
 #include "../shell/ShellFixture.h"
 #include "DialogTestHelpers.h"
-#include "shell/ChartPropertiesDialog.h"
-#include "shell/ModulePropertiesDialog.h"
-#include "shell/OptionsDialog.h"
-#include "shell/PropertyCommands.h"
+#include "dialogs/ChartPropertiesDialog.h"
+#include "dialogs/ModulePropertiesDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "commands/PropertyCommands.h"
 
 namespace qm::test {
 namespace {

@@ -21,11 +21,11 @@
 #include "canvas/ChartView.h"
 #include "chart/ChartCheck.h"
 #include "chart/UndoRing.h"
-#include "shell/AscLexer.h"
-#include "shell/DirectEditCommand.h"
-#include "shell/EditCommands.h"
+#include "text/AscLexer.h"
+#include "commands/DirectEditCommand.h"
+#include "commands/EditCommands.h"
 #include "shell/MainActions.h"
-#include "shell/PopupMenus.h"
+#include "commands/PopupMenus.h"
 #include "support/CodeTokens.h"
 
 namespace qm::test {

@@ -15,7 +15,7 @@
 #include "canvas/ChartView.h"
 #include "canvas/LinkTrace.h"
 #include "chart/ChartClipboard.h"
-#include "shell/EditCommands.h"
+#include "commands/EditCommands.h"
 #include "shell/MainActions.h"
 
 namespace qm::test {

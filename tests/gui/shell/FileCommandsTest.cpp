@@ -6,7 +6,7 @@
 #include <csignal>
 
 #include "ShellFixture.h"
-#include "shell/TextFileWindow.h"
+#include "text/TextFileWindow.h"
 #include "support/FileSystem.h"
 
 using namespace qm;

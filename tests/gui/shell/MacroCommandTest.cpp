@@ -12,8 +12,8 @@
 #include "ShellFixture.h"
 #include "chart/Macro.h"
 #include "chart/OBox.h"
-#include "shell/MacroCommand.h"
-#include "shell/MacroWindow.h"
+#include "commands/MacroCommand.h"
+#include "macro/MacroWindow.h"
 
 namespace qm::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "canvas/Cursors.h"
 #include "shell/Cursors.h"
 #include "shell/MainActions.h"
-#include "shell/ModuleCommand.h"
+#include "commands/ModuleCommand.h"
 
 namespace qm::test {
 namespace {

@@ -17,7 +17,7 @@
 #include <QTest>
 #include "canvas/LinkTrace.h"
 #include "shell/MainActions.h"
-#include "shell/PopupMenus.h"
+#include "commands/PopupMenus.h"
 
 namespace qm::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "chart/Program.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
-#include "shell/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "shell/MainWindow.h"
 #include "support/Settings.h"
 #include "support/SettingsFile.h"

@@ -6,7 +6,7 @@
 
 #include "ShellFixture.h"
 #include "shell/MainActions.h"
-#include "shell/ToolsCommands.h"
+#include "commands/ToolsCommands.h"
 
 namespace qm::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ModulePropertiesDialog.h"
+#include "dialogs/ModulePropertiesDialog.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -15,8 +15,8 @@
 #include <QVBoxLayout>
 
 #include "chart/Figure.h"
-#include "shell/AspectPictures.h"
-#include "shell/QtDialogs.h"
+#include "dialogs/AspectPictures.h"
+#include "dialogs/QtDialogs.h"
 #include "shell/WindowLook.h"
 #include "support/Encoding.h"
 

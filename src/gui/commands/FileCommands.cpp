@@ -1,4 +1,4 @@
-#include "shell/FileCommands.h"
+#include "commands/FileCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,7 @@
 #include "shell/ChartTabs.h"
 #include "shell/Icons.h"
 #include "shell/MainWindow.h"
-#include "shell/TextFileWindow.h"
+#include "text/TextFileWindow.h"
 #include "support/Accents.h"
 #include "support/Encoding.h"
 #include "support/FileNames.h"

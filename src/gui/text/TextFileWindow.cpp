@@ -1,4 +1,4 @@
-#include "shell/TextFileWindow.h"
+#include "text/TextFileWindow.h"
 
 #include <Qsci/qsciprinter.h>
 #include <Qsci/qsciscintilla.h>
@@ -13,7 +13,7 @@
 #include <QSaveFile>
 #include <QScreen>
 
-#include "shell/IniLexer.h"
+#include "text/IniLexer.h"
 #include "support/Encoding.h"
 #include "support/FileSystem.h"
 

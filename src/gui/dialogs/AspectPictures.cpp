@@ -1,4 +1,4 @@
-#include "shell/AspectPictures.h"
+#include "dialogs/AspectPictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

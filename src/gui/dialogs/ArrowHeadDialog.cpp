@@ -1,4 +1,4 @@
-#include "shell/ArrowHeadDialog.h"
+#include "dialogs/ArrowHeadDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

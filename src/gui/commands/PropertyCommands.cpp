@@ -1,4 +1,4 @@
-#include "shell/PropertyCommands.h"
+#include "commands/PropertyCommands.h"
 
 #include <QAction>
 #include <QPointer>
@@ -7,12 +7,12 @@
 #include "chart/OBox.h"
 #include "chart/Program.h"
 #include "props/ModuleEditing.h"
-#include "shell/ArrowHeadDialog.h"
-#include "shell/ChartPropertiesDialog.h"
+#include "dialogs/ArrowHeadDialog.h"
+#include "dialogs/ChartPropertiesDialog.h"
 #include "shell/ChartTabs.h"
 #include "shell/MainWindow.h"
-#include "shell/ModulePropertiesDialog.h"
-#include "shell/OptionsDialog.h"
+#include "dialogs/ModulePropertiesDialog.h"
+#include "dialogs/OptionsDialog.h"
 #include "support/Help.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "shell/AscLexer.h"
+#include "text/AscLexer.h"
 
 #include <QApplication>
 #include <algorithm>

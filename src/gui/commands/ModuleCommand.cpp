@@ -1,4 +1,4 @@
-#include "shell/ModuleCommand.h"
+#include "commands/ModuleCommand.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "shell/TimedMessage.h"
+#include "dialogs/TimedMessage.h"
 
 #include <QApplication>
 #include <QEventLoop>

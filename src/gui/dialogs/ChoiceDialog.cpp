@@ -1,4 +1,4 @@
-#include "shell/ChoiceDialog.h"
+#include "dialogs/ChoiceDialog.h"
 
 #include <QApplication>
 #include <QButtonGroup>

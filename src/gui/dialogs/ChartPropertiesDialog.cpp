@@ -1,4 +1,4 @@
-#include "shell/ChartPropertiesDialog.h"
+#include "dialogs/ChartPropertiesDialog.h"
 
 #include <QCheckBox>
 #include <QEvent>

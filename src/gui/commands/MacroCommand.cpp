@@ -1,10 +1,10 @@
-#include "shell/MacroCommand.h"
+#include "commands/MacroCommand.h"
 
 #include <QAction>
 
 #include "chart/OBox.h"
 #include "macro/PlaceStructure.h"
-#include "shell/MacroWindow.h"
+#include "macro/MacroWindow.h"
 #include "shell/MainWindow.h"
 
 namespace qm {

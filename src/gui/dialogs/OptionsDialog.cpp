@@ -1,4 +1,4 @@
-#include "shell/OptionsDialog.h"
+#include "dialogs/OptionsDialog.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

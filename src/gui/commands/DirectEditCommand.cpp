@@ -1,4 +1,4 @@
-#include "shell/DirectEditCommand.h"
+#include "commands/DirectEditCommand.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/PopupMenus.h"
+#include "commands/PopupMenus.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -21,12 +21,12 @@
 #include "chart/PermuteOutputs.h"
 #include "chart/SwapContents.h"
 #include "shell/ChartTab.h"
-#include "shell/EditCommands.h"
-#include "shell/FileCommands.h"
-#include "shell/ImageCopyCommand.h"
+#include "commands/EditCommands.h"
+#include "commands/FileCommands.h"
+#include "commands/ImageCopyCommand.h"
 #include "shell/MainWindow.h"
-#include "shell/ModuleCommand.h"
-#include "shell/PropertyCommands.h"
+#include "commands/ModuleCommand.h"
+#include "commands/PropertyCommands.h"
 #include "support/Cp1252.h"
 #include "support/Help.h"
 

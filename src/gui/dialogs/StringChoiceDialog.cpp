@@ -1,4 +1,4 @@
-#include "shell/StringChoiceDialog.h"
+#include "dialogs/StringChoiceDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "shell/QtDialogs.h"
+#include "dialogs/QtDialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,10 +7,10 @@
 #include <QThread>
 #include <QTimer>
 
-#include "shell/ChoiceDialog.h"
-#include "shell/StringChoiceDialog.h"
-#include "shell/TextEntryDialog.h"
-#include "shell/TimedMessage.h"
+#include "dialogs/ChoiceDialog.h"
+#include "dialogs/StringChoiceDialog.h"
+#include "dialogs/TextEntryDialog.h"
+#include "dialogs/TimedMessage.h"
 #include "support/Encoding.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "shell/MacroWindow.h"
+#include "macro/MacroWindow.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -18,7 +18,7 @@
 #include "canvas/ChartView.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
-#include "shell/AscLexer.h"
+#include "text/AscLexer.h"
 #include "support/Encoding.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "shell/ImageCopyCommand.h"
+#include "commands/ImageCopyCommand.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "shell/IniLexer.h"
+#include "text/IniLexer.h"
 
 #include <Qsci/qsciscintilla.h>
 

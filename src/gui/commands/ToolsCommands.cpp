@@ -1,4 +1,4 @@
-#include "shell/ToolsCommands.h"
+#include "commands/ToolsCommands.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -7,7 +7,7 @@
 #include <QSysInfo>
 #include <QVBoxLayout>
 
-#include "shell/FileCommands.h"
+#include "commands/FileCommands.h"
 #include "shell/MainWindow.h"
 
 namespace qm {

@@ -1,4 +1,4 @@
-#include "shell/EditCommands.h"
+#include "commands/EditCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,7 @@
 #include "chart/UndoRing.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
-#include "shell/DirectEditCommand.h"
+#include "commands/DirectEditCommand.h"
 #include "shell/MainWindow.h"
 
 namespace qm {

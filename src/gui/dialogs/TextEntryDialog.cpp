@@ -1,4 +1,4 @@
-#include "shell/TextEntryDialog.h"
+#include "dialogs/TextEntryDialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
