@@ -12,5 +12,6 @@ int RunRender(const Args& args);
 // Exit code of check when something was repaired.
 constexpr int kRepaired = 3;
 int RunCheck(const Args& args);
+int RunCode(const Args& args);
 
 }  // namespace qm::cli

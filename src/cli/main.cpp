@@ -23,6 +23,8 @@ const Command kCommands[] = {
      qm::cli::RunRender},
 #endif
     {"check", "check IN [OUT]      check and repair a chart, report each repair, write the result to OUT", qm::cli::RunCheck},
+    {"code", "code CHART [OUT]    print the code of every macro-structure of a chart (or write it to OUT)",
+     qm::cli::RunCode},
 };
 
 void PrintHelp(std::FILE* to) {

@@ -56,7 +56,13 @@ void JoinGroup(TOBox& box, char g, TFigure& m) {
     }
     std::string text = head->Hint;
     if (s == '\0' || x == '\0' || y == '\0') return;  // no placeholder to put it next to
-    ReplaceAll(text, std::string("@") + s, std::string("@") + x + "\r\n@" + y);
+    // A statement of the library's templates ends its line with its ";": the
+    // two statements then keep one each, rather than the first losing it.
+    const std::string marker = std::string("@") + s;
+    if (text.find(marker + ";") != std::string::npos)
+        ReplaceAll(text, marker + ";", std::string("@") + x + ";\r\n@" + y + ";");
+    else
+        ReplaceAll(text, marker, std::string("@") + x + "\r\n@" + y);
     MoveIntoElse(text);
     head->Hint = text;
 }

@@ -92,18 +92,26 @@ void MacroSession::MacListClick() {
     if (selected_ < 0 || selected_ >= static_cast<int>(names_.size())) return;
     if (preview_) {
         const std::string path = StructureFile(folder_, names_[selected_], SubroutineMode());
-        if (!path.empty() && LoadStructure(*preview_, path, name_, nullptr)) {
-            RouteResult r = Route(*preview_, 'A');
-            codeText_ = r.CodeText;
-            clickRemoved_ = std::move(r.ClickRemoved);
-            if (OnScreen) {
-                paneText_ = CodePaneText(codeText_);
-                if (onPaneText) onPaneText();
-            }
-            preview_->Repaint();
-        }
+        if (!path.empty() && LoadStructure(*preview_, path, name_, nullptr)) translate(true);
     }
     placeEnabled_ = true;
+}
+
+void MacroSession::Retranslate() {
+    if (preview_) translate(false);
+}
+
+void MacroSession::translate(bool loaded) {
+    RouteResult r = Route(*preview_, 'A');
+    codeText_ = r.CodeText;
+    // Which modules answer a click is settled by the loading: a text emptied
+    // in the preview leaves its module editable.
+    if (loaded) clickRemoved_ = std::move(r.ClickRemoved);
+    if (OnScreen) {
+        paneText_ = CodePaneText(codeText_);
+        if (onPaneText) onPaneText();
+    }
+    preview_->Repaint();
 }
 
 void MacroSession::ToggleZoom() {

@@ -34,6 +34,8 @@ public:
     void Select(int index);
     // Loads the selected entry into the preview and translates it.
     void MacListClick();
+    // Translates the preview again (a module of it was edited) and refreshes the pane.
+    void Retranslate();
     // The zoom button: 2 <-> 3.
     void ToggleZoom();
     // The placing button; true when placed (the window then closes).
@@ -66,6 +68,7 @@ public:
 private:
     void fillList();
     void destroyPreview();
+    void translate(bool loaded);
 
     Program& program_;
     std::string folder_;

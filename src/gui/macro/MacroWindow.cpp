@@ -18,6 +18,7 @@
 #include "canvas/ChartView.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
+#include "support/CodeTokens.h"
 #include "text/AscLexer.h"
 #include "support/Encoding.h"
 
@@ -53,6 +54,13 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     // The main window's "asc" highlighter, its first format on the pane's colour.
     auto* lexer = new AscLexer(sxEdit_);
     lexer->setPaper(sxEdit_->paper(), 0);
+    // QScintilla sizes a style by its font's point size: the lexer's pixel
+    // sizes alone would draw the code a few pixels high.
+    for (int style = CodeDefault; style <= CodePreprocessor; ++style) {
+        QFont f = lexer->defaultFont(style);
+        f.setPointSizeF(f.pixelSize() * 72.0 / sxEdit_->logicalDpiY());
+        lexer->setFont(f, style);
+    }
     sxEdit_->setLexer(lexer);
     sxEdit_->setTabWidth(4);
     sxEdit_->setMarginWidth(0, 0);
@@ -140,7 +148,8 @@ void MacroWindow::showPreview() {
         TFigure* m = look.moduleAt({page.x(), page.y()});
         if (m && session_.AnswersClick(*m) && program_.editModule) {
             program_.editModule(*m);
-            preview->Repaint();
+            // The pane shows the code of what the preview now holds.
+            session_.Retranslate();
         }
     };
     sb_->show();

@@ -259,6 +259,9 @@ TEST(JoinGroup, PlaceholdersInTheHeadsCode) {
         {"while(c)\r\n{\r\n@B\r\n}", false, '0', 1, "while(c)\r\n{\r\n@B\r\n@C\r\n}", ">AC6S"},
         // Before B: "@C" comes first.
         {"while(c)\r\n{\r\n@B\r\n}", true, '0', 1, "while(c)\r\n{\r\n@C\r\n@B\r\n}", ">AC6S"},
+        // A statement that ends in ";" keeps it, and the new one gets its own.
+        {"while(c)\r\n{\r\n@B;\r\n}", false, '0', 1, "while(c)\r\n{\r\n@B;\r\n@C;\r\n}", ">AC6S"},
+        {"while(c)\r\n{\r\n@B;\r\n}", true, '0', 1, "while(c)\r\n{\r\n@C;\r\n@B;\r\n}", ">AC6S"},
         // The new placeholder right after "if(c)" goes into an else branch.
         {"if(c)\r\n@B\r\n", true, '0', 1, "if(c)\r\n@B\r\nelse\r\n{\r\n@C\r\n}\r\n", ">AC6S"},
     };

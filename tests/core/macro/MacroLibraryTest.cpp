@@ -5,6 +5,7 @@
 
 #include "ChartFixture.h"
 #include "EditFixture.h"
+#include "ShippedStructures.h"
 #include "TempLibrary.h"
 #include "canvas/SetZoom.h"
 #include "chart/Macro.h"
@@ -107,22 +108,10 @@ TEST(MacroLibrary, AFileThatCannotBeReadLeavesThePreview) {
 }
 
 // Every structure the program ships, in both forms: it loads, its head's
-// template gives the code below and every member learns its structure type.
+// template gives the code of the table and every member learns its structure type.
 TEST(MacroLibrary, ShippedStructuresTranslate) {
-    struct Case {
-        const char* name;
-        char type;
-        const char* code;  // after translation, before the pane's indentation
-    } cases[] = {
-        {"If else", '2', "if(A_A)\n{\nA_B\n}\nelse\n{\nA_C\n}\n"},
-        {"If", '1', "if(A_A)\n{\nA_B\n}\n"},
-        {"Switch", '3', "switch(choice)\n{\ncase 1:\nA_B\nbreak;\ncase 2:\nA_D\nbreak;\ndefault:\nA_E\n}\n"},
-        {"While", '6', "while(A_A)\n{\nA_B\n}\n"},
-        {"Do while", '8', "do\n{\nA_A\n}\nwhile(A_B);\n"},
-        {"For", 'A', "for(A_A; A_B; A_D)\n{\nA_C\n}\n"},
-    };
     for (const char* form : {"Flow", "Subroutine"}) {
-        for (const Case& c : cases) {
+        for (const ShippedStructure& c : kShippedStructures) {
             SCOPED_TRACE(std::string(form) + " " + c.name);
             ChartFixture f;
             std::string error;

@@ -115,7 +115,7 @@ TEST(PlaceStructure, IntoAnEmptyChartAtThePastesOwnPlace) {
     // The group's code comes back from the placed chart: the library's header
     // paragraph gave way to the group's.
     EXPECT_EQ(head->Hint.find("Two ways"), std::string::npos);
-    EXPECT_EQ(Route(box, 'A').CodeText, Crlf("if(A_A)\n{\nA_B\n}\nelse\n{\nA_C\n}\n"));
+    EXPECT_EQ(Route(box, 'A').CodeText, Crlf("if(A_A)\n{\nA_B;\n}\nelse\n{\nA_C;\n}\n"));
 }
 
 TEST(PlaceStructure, TwiceUnderTheSameModuleMakesGroupsAAndB) {
@@ -146,7 +146,7 @@ TEST(PlaceStructure, TwiceUnderTheSameModuleMakesGroupsAAndB) {
         EXPECT_EQ(head->Hint.substr(0, 13), std::string("Macro ") + group + " :\r\n\r\n");
         EXPECT_EQ(p.Member(group, 'B')->Hint, std::string("Macro ") + group);
     }
-    EXPECT_EQ(Route(*p.user.box, 'B').CodeText, Crlf("if(B_A)\n{\nB_B\n}\nelse\n{\nB_C\n}\n"));
+    EXPECT_EQ(Route(*p.user.box, 'B').CodeText, Crlf("if(B_A)\n{\nB_B;\n}\nelse\n{\nB_C;\n}\n"));
     EXPECT_EQ(p.user.box->ModuleCount(), 7);
 }
 

@@ -105,6 +105,8 @@ TEST(MacroWindow, AClickOnTheListShowsTheStructureAndItsCode) {
     EXPECT_STREQ(f.form->sxEdit()->lexer()->language(), "asc");
     EXPECT_EQ(f.form->sxEdit()->tabWidth(), 4);
     EXPECT_EQ(f.form->sxEdit()->marginWidth(0), 0);
+    // The code is drawn at a readable size, which the editor takes from the point size.
+    EXPECT_GE(f.form->sxEdit()->lexer()->font(0).pointSizeF(), 8.0);
     // Keyboard arrows move along the list.
     f.form->MacList()->setFocus();
     QTest::keyClick(f.form->MacList(), Qt::Key_Down);
@@ -170,6 +172,22 @@ TEST(MacroWindow, AClickOnAModuleWithTextEditsIt) {
     // The page does nothing.
     QTest::mouseClick(f.form->sb()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(f.edited.size(), 1u);
+    f.form->reject();
+}
+
+TEST(MacroWindow, EditingAModuleOfThePreviewTranslatesAgainAtOnce) {
+    WindowFixture f;
+    f.user.program.editModule = [](TFigure& m) { m.Text = "count > 0"; };
+    f.open();
+    f.clickList(0);
+    ASSERT_TRUE(f.form->sxEdit()->text().startsWith("if(A_A)\r\n"));
+    TOBox& preview = *f.form->session().Preview();
+    const TFigure& head = *preview.Modules()[0];
+    QTest::mouseClick(f.form->sb()->viewport(), Qt::LeftButton, {},
+                      QPoint(head.Left + head.Width / 2, head.Top + head.Height / 2) -
+                          QPoint(preview.HorzPos, preview.VertPos));
+    EXPECT_TRUE(f.form->sxEdit()->text().startsWith("if(count > 0)\r\n{\r\n  A_B;")) << f.form->sxEdit()->text().toStdString();
+    EXPECT_TRUE(f.form->session().CodeText().find("if(count > 0)") == 0);
     f.form->reject();
 }
 
