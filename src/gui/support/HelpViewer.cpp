@@ -1,5 +1,6 @@
 #include "support/HelpViewer.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QStyle>
@@ -12,13 +13,19 @@ namespace qm {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(tr("Quillmap Help"));
-    resize(760, 640);
+    resize(820, 700);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
-    // Its owner's font is the small one of the window's controls.
-    QFont page(QStringLiteral("Arial"));
+    // Its owner's font is the small one of the window's controls; pages read
+    // at the desktop's own text size, a little larger, so a large desktop
+    // font gives large pages.
+    const QFont desktop = QApplication::font();
+    QFont page(QStringLiteral("Liberation Sans"));
     page.setStyleHint(QFont::SansSerif);
-    page.setPixelSize(14);
+    if (desktop.pointSizeF() > 0)
+        page.setPointSizeF(qMax(10.0, desktop.pointSizeF() * 1.15));
+    else
+        page.setPixelSize(qMax(14, desktop.pixelSize() * 115 / 100));
     browser_->setFont(page);
 
     auto button = [this](QStyle::StandardPixmap icon, const QString& tip) {
