@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -13,7 +14,6 @@ namespace qm {
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setWindowTitle(tr("Quillmap Help"));
-    resize(820, 700);
     browser_ = new QTextBrowser(this);
     browser_->setOpenExternalLinks(true);
     // Its owner's font is the small one of the window's controls; pages read
@@ -67,10 +67,48 @@ bool HelpViewer::showPage(const QUrl& url) {
     QFileInfo info(url.toLocalFile());
     if (!info.isFile() || !info.isReadable()) return false;
     browser_->setSource(url);
+    const bool first = !placed_;
+    if (first) placeOnScreen();
     show();
+    if (first) keepOnScreen();
     raise();
     activateWindow();
     return true;
+}
+
+}  // namespace qm
+
+namespace qm {
+
+// The first opening: a comfortable reading size that still fits the screen
+// of the main window (large fonts and scaled screens included), centred on
+// that window. Later openings keep what the user made of it.
+void HelpViewer::placeOnScreen() {
+    placed_ = true;
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect room = screen->availableGeometry();
+    const QSize size(qMin(820, room.width() * 9 / 10), qMin(700, room.height() * 9 / 10));
+    QRect frame(QPoint(), size);
+    frame.moveCenter(owner && owner->isVisible() ? owner->frameGeometry().center() : room.center());
+    // Keep the whole window on that screen.
+    frame.moveLeft(qBound(room.left(), frame.left(), room.right() - size.width()));
+    frame.moveTop(qBound(room.top(), frame.top(), room.bottom() - size.height()));
+    resize(size);
+    move(frame.topLeft());
+    room_ = room;
+}
+
+// Once shown, the window frame is known: move back whatever it pushed over
+// the screen's edge.
+void HelpViewer::keepOnScreen() {
+    const QRect frame = frameGeometry();
+    int dx = qMin(0, room_.right() - frame.right());
+    int dy = qMin(0, room_.bottom() - frame.bottom());
+    dx = qMax(dx, room_.left() - frame.left());
+    dy = qMax(dy, room_.top() - frame.top());
+    if (dx || dy) move(pos() + QPoint(dx, dy));
 }
 
 }  // namespace qm

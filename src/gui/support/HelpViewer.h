@@ -1,5 +1,6 @@
 #pragma once
 // The help window: one HTML topic at a time, with back, forward and contents.
+#include <QRect>
 #include <QWidget>
 
 class QTextBrowser;
@@ -20,10 +21,15 @@ public:
     QTextBrowser* browser() const { return browser_; }
 
 private:
+    void placeOnScreen();
+    void keepOnScreen();
+
     QTextBrowser* browser_;
     QToolButton* back_;
     QToolButton* forward_;
     QString home_;
+    bool placed_ = false;
+    QRect room_;
 };
 
 }  // namespace qm

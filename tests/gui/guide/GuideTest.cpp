@@ -61,11 +61,11 @@ QStringList Captures(const QString& text, const QRegularExpression& re) {
     return found;
 }
 
-// The help contexts the sources open: literal numbers handed to the help,
-// and named help-context constants.
+// The help contexts the sources open: literal numbers handed to the help or
+// set on a control for F1, and named help-context constants.
 QSet<int> ContextsInSources() {
     static const QRegularExpression calls(
-        QStringLiteral(R"re((?:[Hh]elp\w*(?:\(\))?(?:\.|->)show|showHelp|onHelp)\(\s*(-?\d+)\s*\))re"));
+        QStringLiteral(R"re((?:[Hh]elp\w*(?:\(\))?(?:\.|->)show|showHelp|onHelp|SetHelpContext\([^,;]+,)\s*\(?\s*(-?\d+)\s*\))re"));
     static const QRegularExpression constants(QStringLiteral(R"re(\w*HelpContext\w*\s*=\s*(-?\d+))re"));
     QSet<int> contexts;
     QDirIterator it(QStringLiteral(QUILLMAP_SOURCE_DIR "/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -49,4 +50,21 @@ TEST(Help, ContextsOpenTheirTopics) {
     EXPECT_TRUE(help.viewer()->browser()->toPlainText().contains("Contents"));
     EXPECT_TRUE(d.shown.empty());
     delete help.viewer();
+}
+
+TEST(Help, WindowFitsTheScreenOfItsOwner) {
+    QTemporaryDir dir;
+    Write(dir.filePath("index.htm"), "<h1>Contents</h1>");
+    QWidget owner;
+    const QRect room = owner.screen()->availableGeometry();
+    owner.setGeometry(room.adjusted(room.width() / 2, 0, 0, 0));  // the right half of the screen
+    owner.show();
+    test::FakeDialogs d;
+    Help help(d, &owner);
+    help.setHelpFile(dir.filePath("index.htm"));
+    ASSERT_TRUE(help.show(0));
+    const QRect window = help.viewer()->frameGeometry();
+    EXPECT_TRUE(room.contains(window)) << "help window off the screen: " << window.x() << "," << window.y() << " " << window.width() << "x" << window.height() << " in " << room.width() << "x" << room.height();
+    EXPECT_GE(window.width(), room.width() / 2);
+    EXPECT_GE(window.height(), room.height() / 2);
 }
