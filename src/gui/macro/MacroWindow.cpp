@@ -95,6 +95,10 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     bImplanter_->setDefault(true);
     bCancel_ = new QPushButton(QStringLiteral("Cancel"), Panel1_);
     bCancel_->setObjectName(QStringLiteral("bCancel"));
+    // The help line gives way to the name field: a long help text is cut
+    // rather than squeezing the field to nothing.
+    AideLab_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    edSP_->setMinimumWidth(edSP_->fontMetrics().averageCharWidth() * 14);
     bottom->addWidget(AideLab_, 1);
     bottom->addWidget(bZoom_);
     bottom->addWidget(SPLab_);

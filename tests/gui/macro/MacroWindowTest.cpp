@@ -156,6 +156,12 @@ TEST(MacroWindow, TheHelpLineFollowsTheMouse) {
         QCoreApplication::sendEvent(c.over, &move);
         EXPECT_EQ(f.form->AideLab()->text(), c.text);
     }
+    // The longest help text still leaves the name field room to type a name.
+    QTest::mouseMove(f.form->MacList()->viewport(), QPoint(5, 5));
+    QMouseEvent over(QEvent::MouseMove, QPointF(6, 6), QPointF(6, 6), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.form->MacList()->viewport(), &over);
+    QTest::qWait(1);
+    EXPECT_GE(f.form->edSP()->width(), f.form->edSP()->fontMetrics().averageCharWidth() * 10);
     f.form->reject();
 }
 
