@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -59,6 +60,24 @@ QStringList Captures(const QString& text, const QRegularExpression& re) {
     QStringList found;
     for (auto it = re.globalMatch(text); it.hasNext();) found << it.next().captured(1);
     return found;
+}
+
+// Nothing drawn: as seen on the white page, no more than a few pixels stand
+// out from the corner's colour.
+bool Blank(const QImage& picture) {
+    QImage seen(picture.size(), QImage::Format_RGB32);
+    seen.fill(Qt::white);
+    QPainter(&seen).drawImage(0, 0, picture);
+    const QColor background = seen.pixelColor(0, 0);
+    int drawn = 0;
+    for (int y = 0; y < seen.height(); ++y)
+        for (int x = 0; x < seen.width(); ++x) {
+            const QColor c = seen.pixelColor(x, y);
+            if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
+                    qAbs(c.blue() - background.blue()) > 150)
+                ++drawn;
+        }
+    return drawn * 200 < seen.width() * seen.height();
 }
 
 // The help contexts the sources open: literal numbers handed to the help or
@@ -145,17 +164,7 @@ TEST(Guide, LinksAndPicturesResolveAndEveryPageIsReachable) {
             ++pictures;
             const QImage image(dir.absoluteFilePath(src));
             ASSERT_FALSE(image.isNull()) << where << ": picture " << src.toStdString() << " missing";
-            // A real chart, not an empty page: some pixels are far from the background.
-            const QColor background = image.pixelColor(0, 0);
-            int drawn = 0;
-            for (int y = 0; y < image.height(); y += 2)
-                for (int x = 0; x < image.width(); x += 2) {
-                    const QColor c = image.pixelColor(x, y);
-                    if (qAbs(c.red() - background.red()) + qAbs(c.green() - background.green()) +
-                            qAbs(c.blue() - background.blue()) > 200)
-                        ++drawn;
-                }
-            EXPECT_GT(drawn, 50) << where << ": picture " << src.toStdString() << " is blank";
+            EXPECT_FALSE(Blank(image)) << where << ": picture " << src.toStdString() << " is blank";
             // The sharp copy for screens with a device pixel ratio of 2.
             const QString sharp = dir.absoluteFilePath(QString(src).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
             const QImage twice(sharp);
