@@ -15,6 +15,7 @@
 #include "EditFixture.h"
 #include "ShippedStructures.h"
 #include "TempLibrary.h"
+#include "canvas/ReconnectDangling.h"
 #include "chart/ChartCheck.h"
 #include "chart/Macro.h"
 #include "macro/ChartCode.h"
@@ -151,6 +152,39 @@ TEST(ShippedLibrary, PlacedTwiceEachGroupGivesThePreviewsCode) {
             EXPECT_FALSE(CheckChart(*user.box, true, ""));
             EXPECT_TRUE(user.dialogs.messages().empty());
         }
+    }
+}
+
+// The flow form leaves its ways out open, all ending at one point: the next
+// module put there takes every one of them, and the chart stays clean.
+TEST(ShippedLibrary, TheNextModuleTakesEveryOpenExitOfTheFlowForm) {
+    for (const ShippedStructure& s : kShippedStructures) {
+        SCOPED_TRACE(s.name);
+        EditFixture user;
+        user.box->ClientWidth = 900;
+        user.box->CurrentModule = user.Add(TypStart, 400, 40, "Begin");
+        auto preview = Preview(user.program, s.name, false);
+        Route(*preview, 'A');
+        ASSERT_TRUE(PlaceStructure(*preview, *user.box, MacroCommandPoint(*user.box), false));
+        std::set<std::pair<int, int>> ends;
+        int open = 0;
+        for (const auto& m : user.box->Modules())
+            for (int o = 0; o < 2; ++o)
+                if (m->Link[o] && !m->DownStream[o]) {
+                    ++open;
+                    ends.insert({m->Link[o]->LastPoint().x, m->Link[o]->LastPoint().y});
+                }
+        ASSERT_EQ(ends.size(), 1u);
+        const auto [x, y] = *ends.begin();
+        TFigure* next = user.Add(TypSequence, x - 48, y + 10, "Next");
+        user.box->CurrentModule = next;
+        EXPECT_EQ(ReconnectDangling(*user.box), open);
+        EXPECT_FALSE(user.box->DanglingMacroLink);
+        EXPECT_EQ(next->UpStream.Count(), open);
+        EXPECT_EQ(LayoutFaults(ModulesFrom(*user.box, 1)), std::vector<std::string>());
+        user.dialogs.shown.clear();
+        EXPECT_FALSE(CheckChart(*user.box, true, ""));
+        EXPECT_TRUE(user.dialogs.messages().empty());
     }
 }
 
