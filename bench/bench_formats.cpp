@@ -7,6 +7,11 @@
 #include "BenchChart.h"
 #include "chart/ChartStream.h"
 #include "chart/ChartText.h"
+#include "chart/RecoveryFile.h"
+#include "support/Files.h"
+
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -73,6 +78,28 @@ void BM_TextRead(benchmark::State& state) {
     }
 }
 
+// What the editor's event loop does every few seconds for a modified chart:
+// the stream, the recovery form, the comparison with what is on disk. The
+// disk write itself runs on the writer thread (next benchmark).
+void BM_RecoveryCheck(benchmark::State& state) {
+    const auto& src = Source();
+    const std::string onDisk = qm::EncodeRecoveryFile({"/home/user/charts/Largest.alm", "older"});
+    for (auto _ : state) {
+        std::string now = qm::EncodeRecoveryFile({"/home/user/charts/Largest.alm", qm::WriteChartStream(*src.box, false)});
+        benchmark::DoNotOptimize(now == onDisk);
+    }
+}
+
+void BM_RecoveryWriteOnWriterThread(benchmark::State& state) {
+    const std::string bytes = qm::EncodeRecoveryFile({"/home/user/charts/Largest.alm", qm::WriteChartStream(*Source().box, false)});
+    const std::string file = (std::filesystem::temp_directory_path() / "quillmap-bench-1.qmr").string();
+    for (auto _ : state) benchmark::DoNotOptimize(qm::WriteFileAtomically(file, bytes, nullptr));
+    std::remove(file.c_str());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+BENCHMARK(BM_RecoveryCheck);
+BENCHMARK(BM_RecoveryWriteOnWriterThread);
 BENCHMARK(BM_StreamWrite);
 BENCHMARK(BM_StreamRead);
 BENCHMARK(BM_StreamParse);

@@ -4,9 +4,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
+#include "chart/RecoveryFile.h"
 #include "shell/Application.h"
+#include "shell/ChartRecovery.h"
 #include "shell/MainWindow.h"
+#include "support/Files.h"
 #include "support/RootFolder.h"
 
 namespace {
@@ -30,6 +34,8 @@ void ScheduleScreenshot(qm::MainWindow& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A save past the file-size limit fails like any other instead of ending the program.
+    qm::IgnoreFileSizeSignal();
     qm::Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Vexo"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmap"));
@@ -43,14 +49,20 @@ int main(int argc, char** argv) {
     if (!config.arguments.isEmpty() && !config.arguments.first().isEmpty())
         config.arguments.first() = QFileInfo(config.arguments.first()).absoluteFilePath();
     QDir::setCurrent(config.rootFolder);
+    config.recoveryFolder = QString::fromStdString(
+        qm::RecoveryFolder(std::getenv("XDG_STATE_HOME"), QDir::homePath().toUtf8().constData()));
 
     qm::MainWindow window(config);
     app.setDialogs(&window.dialogs());
+    app.setRescue([&window] {
+        if (qm::ChartRecovery* r = window.recovery()) r->writeAllNow();
+    });
     // Without a window manager "maximised" means nothing: fill the screen first.
     if (QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     ScheduleScreenshot(window);
     const int code = app.exec();
     app.setDialogs(nullptr);
+    app.setRescue(nullptr);
     return code;
 }

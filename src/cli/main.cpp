@@ -5,6 +5,7 @@
 
 #include "CliChart.h"
 #include "Commands.h"
+#include "support/Files.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void PrintHelp(std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    qm::IgnoreFileSizeSignal();
     if (argc < 2) {
         PrintHelp(stderr);
         return qm::cli::kUsage;

@@ -24,9 +24,11 @@ std::string Quote(const std::string& s) {
 
 }  // namespace
 
-CliResult RunCli(const std::vector<std::string>& args) {
+CliResult RunCli(const std::vector<std::string>& args) { return RunCli(args, ""); }
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& shellBefore) {
     std::string dir = ScratchDir("cli_run");
-    std::string cmd = Quote(QUILLMAP_CLI);
+    std::string cmd = shellBefore + " exec " + Quote(QUILLMAP_CLI);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote(dir + "/out") + " 2>" + Quote(dir + "/err") + " </dev/null";
     int status = std::system(cmd.c_str());

@@ -12,6 +12,8 @@ struct CliResult {
 };
 
 CliResult RunCli(const std::vector<std::string>& args);
+// The same after shell commands (for instance "ulimit -f 8;").
+CliResult RunCli(const std::vector<std::string>& args, const std::string& shellBefore);
 
 // A fresh, empty folder for one test.
 std::string ScratchDir(const std::string& name);

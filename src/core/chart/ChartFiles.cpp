@@ -10,10 +10,13 @@ namespace qm {
 
 bool SaveChart(TOBox& box, const std::string& path) {
     box.FileBuffer = WriteChartStream(box, false);
-    if (WriteFileAtomically(path, box.FileBuffer, nullptr)) return true;
+    std::string why;
+    if (WriteFileAtomically(path, box.FileBuffer, &why)) return true;
+    // The message speaks of read-only examples: a lack of room is named after it.
+    const std::string cause = IsNoRoomReason(why) ? "\r\n\r\n" + why : std::string();
     box.dialogs().message("Cannot write in file \"" + path + "\"\r\n\r\n" +
                               "Originals examples are not modifiable,\r\n" +
-                              "Save this flowchart with anotherpathname.",
+                              "Save this flowchart with anotherpathname." + cause,
                           MsgWarning);
     return false;
 }
@@ -21,8 +24,12 @@ bool SaveChart(TOBox& box, const std::string& path) {
 bool LoadChartFile(TOBox& box, const std::string& path, std::string* error) {
     std::string bytes;
     if (!ReadWholeFile(path, bytes, error)) return false;
+    return LoadChartBytes(box, std::move(bytes), LowerExtension(path) == ".alt", error);
+}
+
+bool LoadChartBytes(TOBox& box, std::string bytes, bool asText, std::string* error) {
     ParsedChart chart;
-    if (LowerExtension(path) == ".alt") {
+    if (asText) {
         if (!ParseChartText(bytes, false, chart, error)) return false;
     } else {
         if (!ParseChartStream(bytes, false, chart, error)) return false;

@@ -17,5 +17,7 @@ bool OpenChart(TOBox& box, const std::string& path);
 
 // The same without the user: the reason goes to *error.
 bool LoadChartFile(TOBox& box, const std::string& path, std::string* error);
+// The same from bytes held in memory: a chart text, or else a chart stream.
+bool LoadChartBytes(TOBox& box, std::string bytes, bool asText, std::string* error);
 
 }  // namespace qm

@@ -1,6 +1,11 @@
 #include "support/Files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -47,40 +52,137 @@ bool ReadWholeFile(const std::string& path, std::string& out, std::string* error
     return true;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error) {
+std::string FollowLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path p(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        fs::path to = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = to.is_absolute() ? to : p.parent_path() / to;
+    }
+    return p.lexically_normal().string();
+}
+
+bool IsNoRoomReason(const std::string& reason) {
+    for (int e : {EFBIG, ENOSPC, EDQUOT})
+        if (reason == std::strerror(e)) return true;
+    return false;
+}
+
+void IgnoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
+
+namespace {
+
+bool WriteAll(int fd, const std::string& bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// NAME.tmp followed by up to six digits: what a save of NAME leaves when it is
+// killed between linking its temporary file in and renaming it.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    const std::string stem = name + ".tmp";
+    if (entry.size() < stem.size() || entry.size() > stem.size() + 6 || entry.compare(0, stem.size(), stem) != 0)
+        return false;
+    for (std::size_t i = stem.size(); i < entry.size(); ++i)
+        if (entry[i] < '0' || entry[i] > '9') return false;
+    return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& target) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::file_status target = fs::status(path, ec);
-    const bool replacing = !ec && fs::is_regular_file(target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        std::error_code ignored;
+        if (IsTemporaryOf(entry, name) && fs::is_regular_file(fs::symlink_status(it->path(), ignored)))
+            fs::remove(it->path(), ignored);
+    }
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string* error,
+                         const AtomicWrite& how) {
+    namespace fs = std::filesystem;
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    const fs::path target(FollowLinks(path));
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    const bool replacing = !ec && fs::is_regular_file(status);
     // The rename would go through a read-only file that a write in place could not.
-    if (replacing && (target.permissions() & fs::perms::owner_write) == fs::perms::none) {
-        if (error) *error = "the file is read-only";
-        return false;
-    }
+    if (replacing && !how.replaceReadOnly && (status.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return fail("the file is read-only");
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    RemoveStaleTemporaries(target);
+
     std::random_device rd;
-    std::string tmp = path + ".tmp" + std::to_string(rd() % 1000000);
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%06u", static_cast<unsigned>(rd() % 1000000));
+    const std::string tmp = target.string() + ".tmp" + (how.plainTemporaryName ? "" : digits);
+    const mode_t mode = replacing ? static_cast<mode_t>(status.permissions() & fs::perms::mask) : 0666;
+
+    // First choice: a file with no name until it is whole, so a kill leaves nothing.
     errno = 0;
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            if (error) *error = Reason();
-            return false;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    bool named = false;
+    if (fd >= 0) {
+        if (!WriteAll(fd, bytes)) {
+            const std::string why = Reason();
+            ::close(fd);
+            return fail(why);
         }
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            if (error) *error = Reason();
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
+        if (replacing) ::fchmod(fd, mode);
+        const std::string self = "/proc/self/fd/" + std::to_string(fd);
+        named = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tmp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        const bool blocked = !named && errno == EEXIST;  // a folder or the like in the way
+        const std::string why = Reason();
+        ::close(fd);
+        if (blocked) return fail(why);
+    }
+    if (!named) {
+        // No unnamed files here (or no /proc): a named one, removed on failure.
+        errno = 0;
+        fd = ::open(tmp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode);
+        if (fd < 0) return fail(Reason());
+        const bool written = WriteAll(fd, bytes);
+        const std::string why = Reason();
+        if (written && replacing) ::fchmod(fd, mode);
+        ::close(fd);
+        if (!written) {
+            ::unlink(tmp.c_str());
+            return fail(why);
         }
     }
-    if (replacing) fs::permissions(tmp, target.permissions(), ec);  // best effort
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        if (error) *error = Reason();
-        std::remove(tmp.c_str());
-        return false;
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        const std::string why = Reason();
+        ::unlink(tmp.c_str());
+        return fail(why);
     }
+    SyncFolder(folder);
     return true;
 }
 

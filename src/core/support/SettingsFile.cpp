@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "support/FileNames.h"
+#include "support/Files.h"
 
 namespace qm {
 
@@ -51,24 +52,12 @@ SettingsLoad LoadSettings(const SettingsPaths& paths, Settings& record, std::str
 }
 
 bool WriteSettingsFile(const std::string& path, const Settings& record) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(record.bytes().data()),
-                  static_cast<std::streamsize>(record.bytes().size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::remove(tmp.c_str());
-        return false;
-    }
-    return true;
+    // The program's own file: a read-only copy is replaced, as it always was.
+    AtomicWrite how;
+    how.replaceReadOnly = true;
+    how.plainTemporaryName = true;
+    const auto& b = record.bytes();
+    return WriteFileAtomically(path, std::string(reinterpret_cast<const char*>(b.data()), b.size()), nullptr, how);
 }
 
 void SaveSettings(const SettingsPaths& paths, const Settings& record) {

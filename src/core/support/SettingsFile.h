@@ -23,9 +23,9 @@ std::string SettingsFileName(const std::string& programPath);
 SettingsLoad LoadSettings(const SettingsPaths& paths, Settings& record, std::string* readPath = nullptr);
 
 // Writes the user copy (skipped when its path is empty; its folder is made
-// when missing), then the installation
-// copy. Each copy is written to a temporary file first and renamed over the old
-// one, so a failed write leaves the file on disk as it was.
+// when missing), then the installation copy. Each copy is written as chart
+// files are (WriteFileAtomically): a failed write leaves the file on disk as
+// it was, and a symbolic link stays a link.
 // Throws std::runtime_error when the user copy (or, without one, the
 // installation copy) cannot be written. A failure on the installation copy
 // after a good user copy is not an error: the settings are safe.

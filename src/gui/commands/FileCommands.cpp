@@ -16,6 +16,7 @@
 #include "chart/ChartText.h"
 #include "chart/OBox.h"
 #include "chart/Program.h"
+#include "shell/ChartRecovery.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
 #include "shell/Icons.h"
@@ -25,6 +26,7 @@
 #include "support/Encoding.h"
 #include "support/FileNames.h"
 #include "support/FileSystem.h"
+#include "support/Files.h"
 #include "support/Notice.h"
 
 namespace qm {
@@ -152,22 +154,45 @@ bool FileCommands::ChargeSource(const QString& path, bool asTemplate) {
 
     w_.NewClick();
     ChartTab* tab = w_.activeTab();
-    TOBox& box = tab->Box();
-    if (!OpenChart(box, ToNative(path))) {
-        // Nothing was read: the empty tab goes again.
-        const int index = tabs->currentIndex();
-        tabs->removeChartTab(index);
-        delete tab;
-        if (tabs->count() > 0) {
-            w_.selectTab(tabs->currentIndex());
-        } else {
-            w_.program().current = nullptr;
-            w_.showHomePage();
-            w_.DefCaption(QString());
-        }
-        w_.UpdateMenus();
+    if (!OpenChart(tab->Box(), ToNative(path))) {
+        dropTab(tab);  // nothing was read
         return false;
     }
+    showLoaded(tab, asTemplate ? QString() : path, path);
+    return true;
+}
+
+bool FileCommands::OpenRecovered(const QString& path, const std::string& stream) {
+    w_.NewClick();
+    ChartTab* tab = w_.activeTab();
+    std::string error;
+    if (!LoadChartBytes(tab->Box(), stream, false, &error)) {
+        w_.dialogs().message("Cannot read the flowchart \"" + ToCp(path) + "\" :\r" + error, MsgError);
+        dropTab(tab);
+        return false;
+    }
+    showLoaded(tab, path, path);
+    tab->Box().Pbx.Modified = true;  // its changes are still unsaved
+    return true;
+}
+
+void FileCommands::dropTab(ChartTab* tab) {
+    ChartTabs* tabs = w_.tabs();
+    tabs->removeChartTab(tabs->indexOf(tab));
+    delete tab;
+    if (tabs->count() > 0) {
+        w_.selectTab(tabs->currentIndex());
+    } else {
+        w_.program().current = nullptr;
+        w_.showHomePage();
+        w_.DefCaption(QString());
+    }
+    w_.UpdateMenus();
+}
+
+void FileCommands::showLoaded(ChartTab* tab, const QString& path, const QString& caption) {
+    ChartTabs* tabs = w_.tabs();
+    TOBox& box = tab->Box();
     box.Pbx.Bold = w_.actions().bold->isChecked();
     if (!w_.settings().UseGrid()) box.Grid = w_.program().colours.BackgroundColour;
     box.Pbx.Modified = false;
@@ -176,20 +201,13 @@ bool FileCommands::ChargeSource(const QString& path, bool asTemplate) {
     box.SetScheme((box.Background & kBackgroundBlack) != 0);
 
     const int index = tabs->indexOf(tab);
-    if (asTemplate) {
-        tabs->setTabText(index, QStringLiteral("NoName"));
-        tab->setPath(QString());
-        box.FileName.clear();
-    } else {
-        tabs->setTabText(index, Base(path));
-        tab->setPath(path);
-        box.FileName = ToNative(path);
-    }
+    tabs->setTabText(index, path.isEmpty() ? QStringLiteral("NoName") : Base(path));
+    tab->setPath(path);
+    box.FileName = ToNative(path);
     tabs->setTabToolTip(index, tab->path());
-    w_.DefCaption(path);
+    w_.DefCaption(caption);
     tab->view()->followBoxScroll();
     box.Repaint();
-    return true;
 }
 
 void FileCommands::Open() {
@@ -277,13 +295,18 @@ bool FileCommands::Save() {
     box.FileName = ToNative(path);
 
     if (w_.settings().Backup()) {
-        // A copy, not a move: the chart file stays whole until the new one replaces it.
-        const QString bak = WithExtension(path, ".bak");
-        QFile::remove(bak);
-        if (QFileInfo::exists(path)) QFile::copy(path, bak);
+        // A copy, not a move: the chart file stays whole until the new one
+        // replaces it, and the old backup until the new one is whole.
+        const std::string bak = ToNative(WithExtension(path, ".bak"));
+        std::string previous;
+        AtomicWrite how;
+        how.replaceReadOnly = true;  // the backup was always deleted first
+        if (!QFileInfo::exists(path)) QFile::remove(FromNative(bak));
+        else if (ReadWholeFile(ToNative(path), previous, nullptr)) WriteFileAtomically(bak, previous, nullptr, how);
     }
     if (!SaveChart(box, ToNative(path))) return false;  // still modified: nothing is lost
     box.Pbx.Modified = false;
+    if (ChartRecovery* r = w_.recovery()) r->forget(tab);
     return true;
 }
 
@@ -328,6 +351,8 @@ bool FileCommands::Close() {
             !Save())
             return false;  // the user wants it kept and it could not be written: keep it open
     }
+    // Saved, let go by the user, or never changed: nothing to recover.
+    if (ChartRecovery* r = w_.recovery()) r->forget(tab);
     MenuReouvrir();
 
     const int index = tabs->indexOf(tab);

@@ -4,11 +4,13 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <string>
 
 class QAction;
 
 namespace qm {
 
+class ChartTab;
 class MainWindow;
 
 class FileCommands : public QObject {
@@ -28,6 +30,9 @@ public:
     void ModelChoice(const QString& choice);
     // Opens a chart file in a new tab; true when a new tab was filled.
     bool ChargeSource(const QString& path, bool asTemplate);
+    // Opens a chart kept by the recovery files in a new tab, marked modified,
+    // with the path it belongs to (empty for a chart never saved).
+    bool OpenRecovered(const QString& path, const std::string& stream);
     bool FormatOk(const QString& path);
     void Open();
     void MenuReouvrir();
@@ -49,6 +54,10 @@ public:
     const QString& openStartFolder() const { return openStartFolder_; }
 
 private:
+    // A new tab whose chart could not be read goes again.
+    void dropTab(ChartTab* tab);
+    // A chart just read: settings, scheme, caption, path (empty: "NoName").
+    void showLoaded(ChartTab* tab, const QString& path, const QString& caption);
     QString templateFile(const QString& choice) const;
     void connectActions();
 

@@ -24,12 +24,23 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
+        rescue();
         if (dialogs_) ReportError(*dialogs_, e.what());
         else std::fprintf(stderr, "%s\n%s\n", kErrorHeading, e.what());
     } catch (...) {
+        rescue();
         if (dialogs_) ReportError(*dialogs_, "Unknown error");
     }
     return false;
+}
+
+void Application::rescue() {
+    if (!rescue_) return;
+    try {
+        rescue_();
+    } catch (...) {
+        // The report still goes out.
+    }
 }
 
 }  // namespace qm

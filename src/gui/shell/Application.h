@@ -1,7 +1,9 @@
 #pragma once
 // The application object: an error that no command handles is shown to the
-// user in a warning box instead of ending the program.
+// user in a warning box instead of ending the program, once the unsaved
+// charts are safe in their recovery files.
 #include <QApplication>
+#include <functional>
 #include <string>
 
 #include "support/Dialogs.h"
@@ -18,10 +20,15 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
+    // Runs before an error is reported: the unsaved charts go to disk first.
+    void setRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void rescue();
+
     Dialogs* dialogs_ = nullptr;
+    std::function<void()> rescue_;
 };
 
 }  // namespace qm

@@ -26,6 +26,7 @@
 #include "chart/Program.h"
 #include "print/PrintCommand.h"
 #include "shell/Application.h"
+#include "shell/ChartRecovery.h"
 #include "shell/ChartTab.h"
 #include "shell/ChartTabs.h"
 #include "shell/Cursors.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     buildCentre();
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
+    if (!config_.recoveryFolder.isEmpty()) recovery_ = new ChartRecovery(*this, config_.recoveryFolder);
     new ImageCopyCommand(*this);
     new PrintCommand(*this);
     new PropertyCommands(*this);
@@ -271,6 +273,7 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::quitNow() {
+    if (recovery_) recovery_->writeAllNow();
     quitting_ = true;
     timer_->stop();
     QCoreApplication::exit(0);

@@ -20,6 +20,7 @@ class QTimer;
 
 namespace qm {
 
+class ChartRecovery;
 class ChartTab;
 class ChartTabs;
 class CursorTable;
@@ -37,6 +38,7 @@ struct ShellConfig {
     QStringList arguments;  // the command line after the program name
     std::optional<SettingsPaths> settingsPaths;  // default: from rootFolder and programPath
     bool changeWorkingFolder = true;
+    QString recoveryFolder;  // where unsaved charts are kept; empty: nowhere
 };
 
 class MainWindow : public QMainWindow {
@@ -63,6 +65,8 @@ public:
     FileCommands& files() const { return *files_; }
     TextFileWindow* textFileWindow() const { return textFile_; }
     QTimer* timer() const { return timer_; }
+    // Null when the window keeps no recovery files.
+    ChartRecovery* recovery() const { return recovery_; }
 
     // The caption: "Quillmap - " + path, or "Quillmap" for an empty path.
     void DefCaption(const QString& path);
@@ -97,7 +101,8 @@ public:
     void saveToolbarLayout();
     bool restoreToolbarLayout();
 
-    // Quit: end at once, no questions, no toolbar layout saved.
+    // Quit: end at once, no questions, no toolbar layout saved; the
+    // modified charts are in their recovery files first.
     void quitNow();
 
 protected:
@@ -127,6 +132,7 @@ private:
     QTextEdit* dirEdit_ = nullptr;
     TextFileWindow* textFile_ = nullptr;
     QTimer* timer_ = nullptr;
+    ChartRecovery* recovery_ = nullptr;
     bool activated_ = false;
     bool hintsShown_ = false;
     bool quitting_ = false;

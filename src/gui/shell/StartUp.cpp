@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "commands/FileCommands.h"
+#include "shell/ChartRecovery.h"
 #include "shell/MainWindow.h"
 #include "support/Encoding.h"
 #include "support/FileSystem.h"
@@ -76,6 +77,9 @@ void RunFirstActivation(MainWindow& w) {
     for (const std::string& copy : {w.settingsPaths().user, w.settingsPaths().install})
         if (!copy.empty() && QFileInfo::exists(FromNative(copy))) SetAttributes(FromNative(copy), AttrArchive);
     w.files().ActReouvrir();
+
+    // Charts left unsaved by an earlier run come back before the first chart.
+    if (ChartRecovery* r = w.recovery()) r->restoreAtStartUp();
 
     // The first chart: the command line's, else the last one when asked for.
     const QString argument = w.arguments().isEmpty() ? QString() : w.arguments().first();

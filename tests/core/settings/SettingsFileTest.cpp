@@ -139,3 +139,21 @@ TEST(SettingsFile, InstallationCopyFailureAfterAGoodUserCopyIsQuiet) {
     // Without a user copy, the installation copy's failure is reported.
     EXPECT_THROW(SaveSettings({"", t.paths().install}, s), std::runtime_error);
 }
+
+TEST(SettingsFile, ALinkedCopyStaysALinkAndAReadOnlyCopyIsReplaced) {
+    // Settings kept elsewhere (a dotfiles folder) and linked in.
+    TempDir t;
+    fs::create_directories(t.dir / "dotfiles");
+    WriteBytes((t.dir / "dotfiles" / "quillmap.cfg").string(), kSettingsSize, 0x11);
+    fs::create_symlink(t.dir / "dotfiles" / "quillmap.cfg", t.paths().user);
+    WriteBytes(t.paths().install, kSettingsSize, 0x11);
+    fs::permissions(t.paths().install, fs::perms::owner_read);
+    Settings s;
+    s.bytes().fill(0x77);
+    SaveSettings(t.paths(), s);
+    EXPECT_TRUE(fs::is_symlink(t.paths().user));
+    EXPECT_EQ(ReadAll((t.dir / "dotfiles" / "quillmap.cfg").string()), std::string(kSettingsSize, '\x77'));
+    EXPECT_EQ(ReadAll(t.paths().install), std::string(kSettingsSize, '\x77'));
+    EXPECT_EQ(fs::status(t.paths().install).permissions(), fs::perms::owner_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.dir / "dotfiles"), fs::directory_iterator()), 1);
+}

@@ -53,6 +53,7 @@ TEST(Smoke, EditorOpensAnExampleUnderXvfb) {
     env.remove("QT_QPA_PLATFORM");  // a real X server this time
     env.insert("QUILLMAP_ROOT", root);
     env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
+    env.insert("XDG_STATE_HOME", tmp.filePath("state"));  // recovery files stay in the test
     env.insert("QUILLMAP_SCREENSHOT", shot);
     p.setProcessEnvironment(env);
     p.start(xvfb, {"-a", "-s", "-screen 0 1280x800x24", program, chart});
@@ -109,6 +110,7 @@ TEST(Smoke, InstalledEditorFindsItsData) {
     env.remove("QT_QPA_PLATFORM");
     env.remove("QUILLMAP_ROOT");
     env.insert("XDG_CONFIG_HOME", tmp.filePath("config"));
+    env.insert("XDG_STATE_HOME", tmp.filePath("state"));  // recovery files stay in the test
     env.insert("QUILLMAP_SCREENSHOT", shot);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(tmp.path());
