@@ -138,11 +138,19 @@ void ChartRecovery::restoreAtStartUp() {
     std::vector<std::string> names;
     for (const QString& n : dir.entryList({QStringLiteral("*.qmr")}, QDir::Files)) names.push_back(ToNative(n));
 
+    const auto bySession = RecoveryFilesBySession(names, ToNative(session_));
+    // Locks of ended runs that left no chart: taking one removes it.
+    const QString suffix = FromNative(RecoveryLockName(std::string()));
+    for (const QString& lockName : dir.entryList({QStringLiteral("*") + suffix}, QDir::Files)) {
+        const std::string session = ToNative(lockName.chopped(suffix.size()));
+        if (session != ToNative(session_) && !bySession.count(session)) Lock(folder_ + lockName);
+    }
+
     // Only the charts of runs that hold no lock any more; holding their lock
     // keeps an editor started at the same time away from them.
     std::vector<std::unique_ptr<QLockFile>> held;
     std::vector<Found> found;
-    for (const auto& [session, files] : RecoveryFilesBySession(names, ToNative(session_))) {
+    for (const auto& [session, files] : bySession) {
         auto lock = Lock(folder_ + FromNative(RecoveryLockName(session)));
         if (!lock) continue;  // that editor is running
         held.push_back(std::move(lock));

@@ -1,6 +1,9 @@
 // Recovery files of unsaved charts: written, removed, offered back at start-up.
 #include <QDateTime>
 #include <QLockFile>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <deque>
 #include <stdexcept>
 
@@ -210,6 +213,21 @@ TEST_F(Recovery, PuttingTheQuestionOffKeepsTheChartsForTheNextStart) {
     window.reset();
     StartKeeping();
     EXPECT_EQ(asked.size(), 2) << "nothing left to ask about";
+}
+
+TEST_F(Recovery, LocksOfRunsThatEndedWithoutChartsGoAtTheNextStart) {
+    // A run killed before it kept any chart: its lock names a process that is gone.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    Write(folder + "32.gone.lock", QByteArray::number(gone) + "\nquillmap\n\n");
+    QLockFile running(folder + "33.live.lock");
+    ASSERT_TRUE(running.tryLock(0));
+    StartKeeping();
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder + "32.gone.lock"));
+    EXPECT_TRUE(QFileInfo::exists(folder + "33.live.lock"));
+    EXPECT_EQ(QDir(folder).entryList({"*.lock"}, QDir::Files).size(), 2) << "33's and this run's own";
 }
 
 namespace {
