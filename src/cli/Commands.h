@@ -14,4 +14,8 @@ constexpr int kRepaired = 3;
 int RunCheck(const Args& args);
 int RunCode(const Args& args);
 
+// Exit code of update --check when a newer program is available.
+constexpr int kNewerAvailable = 3;
+int RunUpdate(const Args& args);
+
 }  // namespace qm::cli

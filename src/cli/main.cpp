@@ -22,6 +22,10 @@ const Command kCommands[] = {
     {"render", "render IN OUT [--zoom N] [--bw] [--selection]\n"
                "                      draw a chart to .png, .svg or .pdf (--selection: all modules selected)",
      qm::cli::RunRender},
+    {"update", "update --check      is a newer program on the update server? (0 no, 3 yes, 1 failure)\n"
+               "       --download   also download and verify it beside the installed one (0 ready, else 1)\n"
+               "       --install    hand the downloaded program over to the updater",
+     qm::cli::RunUpdate},
 #endif
     {"check", "check IN [OUT]      check and repair a chart, report each repair, write the result to OUT", qm::cli::RunCheck},
     {"code", "code CHART [OUT]    print the code of every macro-structure of a chart (or write it to OUT)",

@@ -47,6 +47,7 @@
 #include "support/Notice.h"
 #include "support/PrinterPage.h"
 #include "support/SettingsStore.h"
+#include "update/UpdateWindow.h"
 
 namespace qm {
 
@@ -91,7 +92,10 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     new EditCommands(*this);
     new DirectEditCommand(*this);
     new PopupMenus(*this);
-    new ToolsCommands(*this);
+    auto* tools = new ToolsCommands(*this);
+    auto* webUpdate = new UpdateWindow(this);
+    webUpdate->terminate = [this] { quitNow(); };
+    tools->openWebUpdate = [webUpdate] { webUpdate->Go(); };
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
