@@ -3,6 +3,7 @@
 // any of this fails (the installed program is then left as it was).
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -25,6 +26,16 @@ bool ProgramRuns(const QString& program) {
         if (!exe.isEmpty() && exe == target) return true;
     }
     return false;
+}
+
+// Alive and not a zombie left for a parent that does not reap it.
+bool Alive(qint64 pid) {
+    if (kill(static_cast<pid_t>(pid), 0) != 0) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return true;
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end < 0 || end + 2 >= line.size() || line[end + 2] != 'Z';
 }
 
 int Fail(const QString& text) {
@@ -80,7 +91,7 @@ int main(int argc, char** argv) {
     if (started) {
         // A program that dies at once did not start: the previous one comes back.
         QThread::msleep(500);
-        started = kill(static_cast<pid_t>(pid), 0) == 0;
+        started = Alive(pid);
     }
     if (!started) {
         const bool restored = qm::update::RestoreOldProgram(program.toStdString(), &error);

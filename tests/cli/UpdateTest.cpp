@@ -38,7 +38,6 @@ struct CliUpdate : ::testing::Test {
         setenv("QUILLMAP_ROOT", tree.root.toLocal8Bit().constData(), 1);
         setenv("QUILLMAP_UPDATE_URL", server.url().toLocal8Bit().constData(), 1);
         setenv("QUILLMAP_UPDATE_PUBKEY", key.publicHex().toLocal8Bit().constData(), 1);
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
     void TearDown() override {
         for (const char* v : {"XDG_CONFIG_HOME", "QUILLMAP_ROOT", "QUILLMAP_UPDATE_URL", "QUILLMAP_UPDATE_PUBKEY"})
