@@ -95,6 +95,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     auto* tools = new ToolsCommands(*this);
     auto* webUpdate = new UpdateWindow(this);
     webUpdate->terminate = [this] { quitNow(); };
+    webUpdate->showError = [this](const QString& text) { dialogs_->message(text.toStdString(), 3); };
     tools->openWebUpdate = [webUpdate] { webUpdate->Go(); };
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });

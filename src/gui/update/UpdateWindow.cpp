@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QNetworkInformation>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -94,6 +95,12 @@ void UpdateWindow::Journal(const QString& text, unsigned colour) {
 void UpdateWindow::Go() { Go(LoadUpdateConfig()); }
 
 void UpdateWindow::Go(const UpdateConfig& config) {
+    // There is no dial-up to bring online here: only a network known to be
+    // down is worth the warning, and the check goes on regardless.
+    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability) &&
+        QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Disconnected &&
+        showError)
+        showError(QStringLiteral("No Internet connection"));
     delete engine_;
     engine_ = new WebUpdate(config, this);
     engine_->journal = [this](const QString& text, unsigned colour) { Journal(text, colour); };

@@ -33,6 +33,8 @@ public:
 
     // Ends the program once the updater runs.
     std::function<void()> terminate;
+    // Shows an error box (the window goes on after it).
+    std::function<void(const QString&)> showError;
 
     QTextEdit* log() const { return rEd_; }
     QPushButton* downloadButton() const { return bTelech_; }
