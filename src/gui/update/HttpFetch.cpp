@@ -96,7 +96,8 @@ FetchResult HttpFetch::run(const QUrl& url, bool probing, QIODevice* sink, qint6
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 received, qint64 total) {
-        if (onProgress) onProgress(received, total);
+        // A body kept in memory is a signature: too small to show.
+        if (onProgress && (probing || sink)) onProgress(received, total);
     });
 
     QEventLoop loop;

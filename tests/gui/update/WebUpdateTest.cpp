@@ -81,8 +81,12 @@ TEST_F(WebUpdateTest, CheckWithoutServerOrReachableServer) {
 TEST_F(WebUpdateTest, DownloadKeepsTheVerifiedProgramBesideTheInstalledOne) {
     publishNewer();
     auto e = engine();
+    QStringList counter;
+    e->status = [&](const QString& text) { counter << text; };
     ASSERT_EQ(e->check(), kNewer);
     ASSERT_TRUE(e->download()) << logText().toStdString();
+    ASSERT_FALSE(counter.isEmpty());
+    EXPECT_EQ(counter.back(), QStringLiteral("14 / 14 ko"));  // 15000 bytes
     EXPECT_EQ(tree.binFiles(), (QStringList{QStringLiteral("_quillmap"), QStringLiteral("quillmap")}));
     EXPECT_EQ(ReadAll(tree.bin + QStringLiteral("_quillmap")), newer);
     EXPECT_EQ(ReadAll(tree.program), installed);
