@@ -8,7 +8,6 @@
 
 #include "chart/RecoveryFile.h"
 #include "shell/Application.h"
-#include "shell/ChartRecovery.h"
 #include "shell/MainWindow.h"
 #include "support/Files.h"
 #include "support/RootFolder.h"
@@ -54,15 +53,11 @@ int main(int argc, char** argv) {
 
     qm::MainWindow window(config);
     app.setDialogs(&window.dialogs());
-    app.setRescue([&window] {
-        if (qm::ChartRecovery* r = window.recovery()) r->writeAllNow();
-    });
     // Without a window manager "maximised" means nothing: fill the screen first.
     if (QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     ScheduleScreenshot(window);
     const int code = app.exec();
     app.setDialogs(nullptr);
-    app.setRescue(nullptr);
     return code;
 }

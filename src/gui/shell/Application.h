@@ -21,7 +21,14 @@ public:
     Application(int& argc, char** argv);
     void setDialogs(Dialogs* dialogs) { dialogs_ = dialogs; }
     // Runs before an error is reported: the unsaved charts go to disk first.
-    void setRescue(std::function<void()> rescue) { rescue_ = std::move(rescue); }
+    // The owner drops it again (a newer owner's stays).
+    void setRescue(const void* owner, std::function<void()> rescue) {
+        rescueOwner_ = owner;
+        rescue_ = std::move(rescue);
+    }
+    void dropRescue(const void* owner) {
+        if (owner == rescueOwner_) setRescue(nullptr, nullptr);
+    }
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
@@ -29,6 +36,7 @@ private:
 
     Dialogs* dialogs_ = nullptr;
     std::function<void()> rescue_;
+    const void* rescueOwner_ = nullptr;
 };
 
 }  // namespace qm

@@ -83,7 +83,12 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
     buildCentre();
     textFile_ = new TextFileWindow(*dialogs_, this);
     files_ = std::make_unique<FileCommands>(*this);
-    if (!config_.recoveryFolder.isEmpty()) recovery_ = new ChartRecovery(*this, config_.recoveryFolder);
+    if (!config_.recoveryFolder.isEmpty()) {
+        recovery_ = new ChartRecovery(*this, config_.recoveryFolder);
+        // An error that no command handles: the unsaved charts go to disk before it is shown.
+        if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance()))
+            app->setRescue(this, [this] { recovery_->writeAllNow(); });
+    }
     new ImageCopyCommand(*this);
     new PrintCommand(*this);
     new PropertyCommands(*this);
@@ -111,6 +116,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) app->dropRescue(this);
     timer_->stop();
     // Our own windows (macro window, print window, dialogs) go first: they may
     // hold a chart of their own, or the user's chart, pointing at the program.

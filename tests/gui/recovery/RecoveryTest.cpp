@@ -240,22 +240,25 @@ TEST_F(Recovery, AnUnhandledErrorKeepsTheChartsBeforeItIsReported) {
     const QString pump = Chart(tmp.filePath("Pump.alm"), "Pump");
     MainWindow& w = StartKeeping({pump});
     Change(*w.current(), "Unsaved");
+    // The report looks at the disk when it is shown.
+    struct Reporting : FakeDialogs {
+        std::function<void()> seen;
+        bool message(const std::string& text, int kind) override {
+            seen();
+            return FakeDialogs::message(text, kind);
+        }
+    } report;
+    QStringList filesAtReport;
+    report.seen = [&] { filesAtReport = Files(); };
     auto* app = static_cast<Application*>(qApp);
-    app->setDialogs(&dialogs);
-    std::size_t shownAtRescue = 99;
-    app->setRescue([&] {
-        w.recovery()->writeAllNow();
-        shownAtRescue = dialogs.shown.size();
-    });
+    app->setDialogs(&report);
     Throwing target;
     QEvent event(QEvent::User);
     QCoreApplication::sendEvent(&target, &event);
-    app->setRescue(nullptr);
     app->setDialogs(nullptr);
 
-    EXPECT_EQ(shownAtRescue, 0u);
-    ASSERT_EQ(Messages().size(), 1u);
-    EXPECT_NE(Messages()[0].find("boom"), std::string::npos);
-    ASSERT_EQ(Files().size(), 1);
-    EXPECT_EQ(Decode(folder + Files()[0]).stream, WriteChartStream(*w.current(), false));
+    ASSERT_EQ(report.messages().size(), 1u);
+    EXPECT_NE(report.messages()[0].find("boom"), std::string::npos);
+    ASSERT_EQ(filesAtReport.size(), 1);
+    EXPECT_EQ(Decode(folder + filesAtReport[0]).stream, WriteChartStream(*w.current(), false));
 }
