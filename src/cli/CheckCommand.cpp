@@ -35,16 +35,22 @@ int RunCheck(const Args& args) {
         return kUsage;
     }
     if (!AllChartPaths(args)) return kUsage;
+    // Aligning nearly aligned arrow coordinates is no repair: a first run
+    // without it tells whether the chart needed one.
+    Session probe;
+    if (!LoadChart(probe, args[0])) return kFailed;
+    const std::string before = WriteChartStream(*probe.box, false);
+    const bool dropped = CheckChart(*probe.box, false, "", false);
+    const bool repaired = dropped || WriteChartStream(*probe.box, false) != before;
+
     Session s;
     if (!LoadChart(s, args[0])) return kFailed;
     s.dialogs.messages.clear();
-    const std::string before = WriteChartStream(*s.box, false);
-    const bool dropped = CheckChart(*s.box, true, "");
-    const bool changed = WriteChartStream(*s.box, false) != before;
+    CheckChart(*s.box, true, "");
     for (std::size_t i = 0; i < s.dialogs.messages.size(); ++i)
         std::printf("%s%s\n", i ? "\n" : "", AsParagraph(s.dialogs.messages[i].text).c_str());
     if (args.size() == 2 && !WriteChart(s, args[1])) return kFailed;
-    return dropped || changed || !s.dialogs.messages.empty() ? kRepaired : kOk;
+    return repaired || !s.dialogs.messages.empty() ? kRepaired : kOk;
 }
 
 }  // namespace qm::cli

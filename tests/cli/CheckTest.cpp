@@ -20,6 +20,17 @@ TEST(CliCheck, ReportsEachRepairAndWritesTheRepairedChart) {
     EXPECT_EQ(ReadFile(dir + "/damaged.checked.alt"), ReadFile(kCheck + "damaged.checked.alt"));
 }
 
+// A repair that says nothing is still a repair: the exit code tells.
+TEST(CliCheck, ASilentRepairExitsThree) {
+    std::string dir = ScratchDir("check_silent");
+    CliResult r = RunCli({"check", kCheck + "moved.alt", dir + "/moved.alt"});
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(ReadFile(dir + "/moved.alt"), ReadFile(kCheck + "moved.alt"));
+    // The repaired chart passes.
+    EXPECT_EQ(RunCli({"check", dir + "/moved.alt"}).exitCode, 0);
+}
+
 TEST(CliCheck, ExitCodes) {
     std::string dir = ScratchDir("check_codes");
     const std::string clean = std::string(std::getenv("QUILLMAP_TEST_DATA")) + "/edit/chain.alt";

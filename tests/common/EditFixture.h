@@ -6,8 +6,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ChartFixture.h"
+#include "canvas/LinkGeometry.h"
 #include "FakeDialogs.h"
 #include "chart/ChartText.h"
 #include "chart/OBox.h"
@@ -53,6 +55,21 @@ inline std::string PointsOf(const TLien* link) {
         s += std::to_string(pt.x) + "," + std::to_string(pt.y);
     }
     return s;
+}
+
+// Every arrow with a target that does not start on its source's output or
+// end on its target's top, as "source/output: points into target at left,top".
+inline std::vector<std::string> LooseArrows(const TOBox& box) {
+    std::vector<std::string> out;
+    for (const auto& m : box.Modules())
+        for (int o = 0; o < 2; ++o) {
+            const TFigure* t = m->DownStream[o];
+            if (!m->Link[o] || !t || IsWellFormed(*m, o)) continue;
+            out.push_back(m->Title + " at " + std::to_string(m->Left) + "," + std::to_string(m->Top) + "/" +
+                          std::to_string(o) + ": " + PointsOf(m->Link[o].get()) + " into " +
+                          t->Title + " at " + std::to_string(t->Left) + "," + std::to_string(t->Top));
+        }
+    return out;
 }
 
 inline std::string ReadTestData(const std::string& relative) {

@@ -135,6 +135,7 @@ void CanvasInteraction::pressModule(TFigure& m, const MouseInput& e) {
     box_.HoldCount = 0;
     if (box_.OutputArmed && shown == kCursorCross && !box_.LinkSource) {
         StartLink(box_, m);
+        linkPressed_ = true;
         return;
     }
     if (box_.LinkSource) {
@@ -235,6 +236,15 @@ void CanvasInteraction::release(const MouseInput& e) {
         return;
     }
     pressed_ = nullptr;
+    const bool linkPressed = linkPressed_;
+    linkPressed_ = false;
+    // A link pressed out of an output and dragged onto another module ends
+    // there, as a second click would end it.
+    if (linkPressed && box_.LinkSource) {
+        TFigure* m = moduleAt(e.page);
+        if (m && m != box_.LinkSource) EndLinkOnModule(box_, *m);
+        return;
+    }
     // A press on a module that started no drag still ends like one.
     if (was != Action::PagePress) {
         if (TFigure* m = moduleAt(e.page)) {

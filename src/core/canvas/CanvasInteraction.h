@@ -64,6 +64,7 @@ private:
     TFigure* hover_ = nullptr;    // the module the pointer is in
     int cursor_ = 0;
     bool segmentDrag_ = false;  // the page press began on a link segment
+    bool linkPressed_ = false;  // the left button went down on an output and started a link
     DirectText* direct_ = nullptr;
 };
 

@@ -18,13 +18,6 @@ constexpr Colour kPressedPen = 0x0000FE;  // near red (254, 0, 0)
 
 int OnGrid(int v) { return std::max(0, v) & ~7; }
 
-// Every selected module's links follow it: the pressed one is not the only
-// module whose incoming arrows come from modules left behind.
-void SelectionLinksFollow(TOBox& box) {
-    for (const auto& m : box.Modules())
-        if (box.IsSelected(*m)) BougeLiens(box, *m, false);
-}
-
 bool Armed(TOBox& box) {
     if (!box.SnapshotArmed) return false;
     SnapshotBefore(box, EditOp::ModuleDrag);
@@ -88,6 +81,9 @@ TFigure* SequenceToDropOn(const TOBox& box, const TFigure& m) {
     if (box.Zoom != 2 || m.UpStream.Count() != 1) return nullptr;
     for (const auto& f : box.Modules()) {
         if (f.get() == &m || f->Typ != TypSequence || !f->Visible) continue;
+        // A sequence whose arrow already leads on is not a free place: m would
+        // sit on that arrow as a dead end.
+        if (f->Link[0] || f->DownStream[0]) continue;
         if (std::abs(m.Left - f->Left) >= 3) continue;
         const int below = m.Top - f->Top - f->Height;
         if (below >= -f->Height && below <= box.ArrowHeadSize / 4) return f.get();

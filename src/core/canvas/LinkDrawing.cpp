@@ -1,5 +1,6 @@
 #include "canvas/LinkDrawing.h"
 
+#include "canvas/LinkFollow.h"
 #include "canvas/LinkGeometry.h"
 #include "canvas/LinkHitTest.h"
 #include "chart/ConnectOutput.h"
@@ -96,6 +97,9 @@ bool EndLinkOnModule(TOBox& box, TFigure& m) {
         const Point start = DrawingStart(*s, 1);
         l->Append(start.x, start.y);
         l->Append(box.MousePoint.x, box.MousePoint.y);
+    } else if (k == 1 && l->PointCount() == 1) {
+        // A side link leaves level: its one bend so far lies on its start.
+        l->Append(box.MousePoint.x, l->PointAt(0).y);
     }
     if (m.Typ == TypStart) return Refuse(box, "Cannot terminate link on process startup", MsgWarning);
     if (IsMacroMember(m) && GroupHead(box, GroupLetter(m)) != &m)
@@ -106,7 +110,19 @@ bool EndLinkOnModule(TOBox& box, TFigure& m) {
     }
     const int n = l->PointsNumber;
     if (n >= 4) l->Points[static_cast<std::size_t>(n - 2)] = l->Points[static_cast<std::size_t>(n - 4)];
+    if (k == 0 && l->PointCount() == 3) {
+        // Three points cannot both leave and enter straight down unless the ends
+        // line up: the bend's level runs on to above the entry.
+        const Point end = l->LastPoint();
+        const std::uint8_t head = l->Head;
+        l->SetPoint(2, {end.x, l->PointAt(1).y});
+        if (l->Append(end.x, end.y)) l->Head = static_cast<std::uint8_t>(head >= 4 ? head + 2 : head);
+    }
     box.LinkSource = nullptr;
+    // The end goes onto m's top centre, as following m would put it: dropped
+    // from a bend beside m it would otherwise hang in the air.
+    BougeLiens(box, *s, false);
+    BougeLiens(box, m, false);
     box.Pbx.Modified = true;
     box.Repaint();
     return true;
@@ -155,6 +171,8 @@ bool EndLinkOnLink(TOBox& box) {
     l->Head = static_cast<std::uint8_t>(head);
     s->PenColour = box.colours().ForegroundColour;
     box.LinkSource = nullptr;
+    BougeLiens(box, *s, false);
+    BougeLiens(box, *target, false);
     box.Pbx.Modified = true;
     box.Repaint();
     return true;

@@ -1,6 +1,8 @@
 #include "canvas/LinkFollow.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "canvas/LinkGeometry.h"
 #include "chart/OBox.h"
@@ -14,7 +16,8 @@ void Set(TLien& link, int k, int v) {
     if (k < link.PointsNumber) link.Points[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(v);
 }
 
-int Get(const TLien& link, int k) { return link.Points[static_cast<std::size_t>(k)]; }
+// As the unsigned 16-bit value the files store (valid up to 45535).
+int Get(const TLien& link, int k) { return static_cast<std::uint16_t>(link.Points[static_cast<std::size_t>(k)]); }
 
 }  // namespace
 
@@ -28,8 +31,9 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
             Set(*l0, 4, X + W / 2);
             Set(*l0, 6, X + W / 2);
         }
-        Set(*l0, 0, X + W / 2);
-        Set(*l0, 1, Y + H - 2);
+        const Point start = OutputStart(m, 0);
+        Set(*l0, 0, start.x);
+        Set(*l0, 1, start.y);
         Set(*l0, 2, Get(*l0, 0));
         touched = true;
     }
@@ -39,8 +43,8 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
         int startX = Get(*l1, 0);
         bool startsInside = startX >= X && startX <= X + W;
         RefreshSide(box, m);
-        Set(*l1, 1, Y + H / 2);
-        Set(*l1, 3, Y + H / 2);
+        Set(*l1, 1, LinkCoordinate(Y + H / 2));
+        Set(*l1, 3, LinkCoordinate(Y + H / 2));
         if (repair && startsInside) {
             int out = X + W + ((m.Gauche & kGaucheLeft) ? 60 : 20);
             Set(*l1, 0, out);
@@ -62,11 +66,12 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
             TLien* link = u->Link[o].get();
             if (u->DownStream[o] != &m || !link || link->PointsNumber < 4) continue;
             const int n = 2 * link->PointCount();  // a damaged file may leave an odd count
-            Set(*link, n - 2, X + W / 2);
-            Set(*link, n - 1, Y);
+            const Point entry = EntryPoint(m);
+            Set(*link, n - 2, entry.x);
+            Set(*link, n - 1, entry.y);
             if (box.NoSuperposition && std::abs(Get(*link, n - 3) - Y) <= 12) {
-                Set(*link, n - 3, Get(*link, n - 3) - 12);
-                if (n >= 6) Set(*link, n - 5, Get(*link, n - 5) - 12);
+                Set(*link, n - 3, LinkCoordinate(Get(*link, n - 3) - 12));
+                if (n >= 6) Set(*link, n - 5, LinkCoordinate(Get(*link, n - 5) - 12));
             }
             Set(*link, n - 4, Get(*link, n - 2));
             touched = true;
@@ -74,6 +79,18 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
         RefreshSide(box, *u);
     }
     return touched;
+}
+
+void SelectionLinksFollow(TOBox& box) {
+    std::vector<TFigure*> left;  // targets that did not move
+    for (const auto& m : box.Modules()) {
+        if (!box.IsSelected(*m)) continue;
+        BougeLiens(box, *m, false);
+        for (TFigure* d : m->DownStream)
+            if (d && box.Owns(d) && !box.IsSelected(*d) && std::find(left.begin(), left.end(), d) == left.end())
+                left.push_back(d);
+    }
+    for (TFigure* d : left) BougeLiens(box, *d, false);
 }
 
 }  // namespace qm

@@ -12,4 +12,8 @@ class TFigure;
 // Returns true when a link was touched.
 bool BougeLiens(TOBox& box, TFigure& m, bool repair);
 
+// After the selected modules moved together: their links follow them, and the
+// arrows they send into modules left behind end on those modules again.
+void SelectionLinksFollow(TOBox& box);
+
 }  // namespace qm

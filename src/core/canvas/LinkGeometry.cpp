@@ -1,5 +1,6 @@
 #include "canvas/LinkGeometry.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "chart/EraseLink.h"
@@ -12,21 +13,25 @@ bool PossibleCoordinate(int value) {
     return v >= kMinLinkCoordinate && v <= kMaxLinkCoordinate;
 }
 
+int LinkCoordinate(int v) { return std::clamp(v, kMinLinkCoordinate, kMaxLinkCoordinate); }
+
+Point UnsignedPoint(Point stored) {
+    return {static_cast<std::uint16_t>(stored.x), static_cast<std::uint16_t>(stored.y)};
+}
+
 Point OutputStart(const TFigure& s, int output) {
-    if (output == 0) return {s.Left + s.Width / 2, s.Top + s.Height - 2};
+    if (output == 0) return {s.Left + s.Width / 2, LinkCoordinate(s.Top + s.Height - 2)};
     int x = (s.Gauche & kGaucheLeft) ? s.Left
             : (s.Gauche & kGauchePermuted) ? s.Left + s.Width - 4
                                            : s.Left + s.Width;
-    return {x, s.Top + s.Height / 2};
+    return {LinkCoordinate(x), LinkCoordinate(s.Top + s.Height / 2)};
 }
 
 Point DrawingStart(const TFigure& s, int output) {
-    if (output == 0) return {s.Left + s.Width / 2, s.Top + s.Height - 1};
-    int x = (s.Gauche & kGaucheLeft) ? s.Left - 1 : s.Left + s.Width + 1;
-    return {x, s.Top + s.Height / 2};
+    return OutputStart(s, output == 1 && s.Typ == TypDecision ? 1 : 0);
 }
 
-Point EntryPoint(const TFigure& t) { return {t.Left + t.Width / 2, t.Top}; }
+Point EntryPoint(const TFigure& t) { return {LinkCoordinate(t.Left + t.Width / 2), LinkCoordinate(t.Top)}; }
 
 bool IsWellFormed(const TFigure& s, int output) {
     if (output < 0 || output > 1) return false;
@@ -43,7 +48,7 @@ bool IsWellFormed(const TFigure& s, int output) {
     Point last = link->LastPoint();
     Point before = link->PointAt(link->PointCount() - 2);
     if (before.x != last.x) return false;
-    return last.y == t->Top && last.x >= t->Left && last.x <= t->Left + t->Width;
+    return last.y == EntryPoint(*t).y && last.x >= t->Left && last.x <= t->Left + t->Width;
 }
 
 void RefreshSide(TOBox& box, TFigure& d) {

@@ -16,11 +16,20 @@ constexpr int kMaxLinkCoordinate = 45535;
 // 5..45535 taken as an unsigned 16-bit value: 0..4 and negatives are impossible.
 bool PossibleCoordinate(int value);
 
+// A coordinate a link may hold, the nearest to v: links written next to the
+// page's edge stay links instead of being erased as impossible.
+int LinkCoordinate(int v);
+// A stored link point read as the unsigned 16-bit values the files hold.
+Point UnsignedPoint(Point stored);
+
 // Where a well-formed link of output i leaves module s.
 Point OutputStart(const TFigure& s, int output);
-// Where the mouse and the tracing start a link: one pixel outside the module.
+// Where the mouse and the tracing start a link: where following would put its
+// start, so a new link needs no repair. Output 1 of a module that is not a
+// decision leaves at the bottom.
 Point DrawingStart(const TFigure& s, int output);
-// Where a link enters module t after t moved: its top centre.
+// Where a link enters module t: its top centre, kept a possible coordinate for
+// a module at the very top of the page.
 Point EntryPoint(const TFigure& t);
 
 // Checks every rule of a well-formed link from output i of s to its downstream module.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "canvas/LinkFollow.h"
 #include "canvas/LinkGeometry.h"
 #include "canvas/LinkHitTest.h"
 #include "chart/ConnectOutput.h"
@@ -14,10 +15,12 @@ namespace qm {
 namespace {
 
 // The route of a link, before it is stored: at most a handful of points.
+// Points next to the page's edge are kept possible coordinates: a route above
+// a module at the top of the page must not make an impossible link.
 struct Route {
     Point pts[8];
     int n = 0;
-    void add(int x, int y) { pts[n++] = {x, y}; }
+    void add(int x, int y) { pts[n++] = {LinkCoordinate(x), LinkCoordinate(y)}; }
 };
 
 Route RouteOf(const TOBox& box, const TFigure& s, int output, bool direct, Point start, Point end,
@@ -66,12 +69,12 @@ bool TraceLink(TOBox& box, TFigure* s, TFigure* t, int output, bool direct, int 
     const bool sameTarget = s->DownStream[output] == t;
     Point start, end;
     if (link && link->PointCount() >= 2) {
-        start = link->PointAt(0);
+        start = UnsignedPoint(link->PointAt(0));
         // A link re-aimed at another module must end on that one.
-        end = sameTarget ? link->LastPoint() : Point{t->Left + t->Width / 2, t->Top - 1};
+        end = sameTarget ? UnsignedPoint(link->LastPoint()) : EntryPoint(*t);
     } else {
         start = DrawingStart(*s, output);
-        end = {t->Left + t->Width / 2, t->Top - 1};
+        end = EntryPoint(*t);
     }
     SetDownStream(*s, output, t);
     TLien& l = s->EnsureLink(output);
@@ -79,6 +82,10 @@ bool TraceLink(TOBox& box, TFigure* s, TFigure* t, int output, bool direct, int 
     l.Reset();
     for (int k = 0; k < r.n; ++k) l.Append(r.pts[k].x, r.pts[k].y);
     bool ok = PlaceIncomingHeads(*t);
+    // The ends where following puts them: the side the route leaves by, and
+    // the target's top (raised off it when the user asked for that).
+    RefreshSide(box, *s);
+    BougeLiens(box, *t, false);
     box.Repaint();
     return ok;
 }
@@ -88,15 +95,21 @@ bool AutoLinkPlaced(TOBox& box, TFigure& m) {
     box.AutoLinkSource = &m;
     if (!p || p == &m || !box.Owns(p)) return false;
     if (p->Typ > TypDecision || m.Typ < TypSequence || m.Typ > TypEnd) return false;
-    SnapshotBefore(box, EditOp::AutoLink);
     int output = 0;
+    bool leftOf = false;
     if (p->Typ == TypDecision) {
-        bool leftOf = m.Left < p->Left - 10;
+        leftOf = m.Left < p->Left - 10;
+        output = (leftOf || m.Left > p->Left + p->Width + 10) ? 1 : 0;
+    }
+    // An arrow already leaving that output is the user's: it is not replaced
+    // behind their back.
+    if (p->Link[output] || p->DownStream[output]) return false;
+    SnapshotBefore(box, EditOp::AutoLink);
+    if (p->Typ == TypDecision) {
         if (leftOf)
             p->Gauche |= kGaucheLeft;
         else
             p->Gauche &= static_cast<std::uint8_t>(~kGaucheLeft);
-        output = (leftOf || m.Left > p->Left + p->Width + 10) ? 1 : 0;
     }
     return TraceLink(box, p, &m, output, true, 0);
 }

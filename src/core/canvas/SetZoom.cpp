@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "canvas/LinkGeometry.h"
 #include "chart/ChartCheck.h"
 #include "chart/OBox.h"
 #include "chart/Zoom.h"
@@ -10,11 +11,20 @@ namespace qm {
 
 namespace {
 
-// Values are kept as 16-bit numbers: what overflows wraps as it would there.
+// Positions and sizes are unsigned 16-bit values (valid up to 45535): a
+// value above 32767 halves to a smaller positive one, never to a negative.
+// What overflows on the way up wraps as it would there.
 int Rescale(int v, int d) {
-    const auto v16 = static_cast<std::int16_t>(v);
-    if (d > 0) return static_cast<std::int16_t>(v16 >> d);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v16) << -d);
+    const auto v16 = static_cast<std::uint16_t>(v);
+    if (d > 0) return static_cast<std::uint16_t>(v16 >> d);
+    return static_cast<std::uint16_t>(v16 << -d);
+}
+
+// A link keeps its coordinates 16-bit as the files do. A point near the
+// page's edge that the shift would make impossible stays on the edge, so
+// zooming out and back never erases an arrow.
+std::int16_t RescaleLinkCoordinate(std::int16_t p, int d) {
+    return static_cast<std::int16_t>(LinkCoordinate(Rescale(p, d)));
 }
 
 }  // namespace
@@ -37,7 +47,7 @@ bool SetZoom(TOBox& box, int n) {
             if (!link) continue;
             for (auto& p : link->Points) {
                 if (p == 0) break;
-                p = static_cast<std::int16_t>(Rescale(p, d));
+                p = RescaleLinkCoordinate(p, d);
             }
         }
     }

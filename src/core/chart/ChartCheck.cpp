@@ -64,8 +64,8 @@ void Snap(TLien& link, TWordStack& xs, TWordStack& ys) {
     }
 }
 
-bool CheckUpStream(TOBox& box, TFigure& m, bool report, const std::string& prefix, TWordStack& xs,
-                   TWordStack& ys) {
+bool CheckUpStream(TOBox& box, TFigure& m, bool report, const std::string& prefix, TWordStack* xs,
+                   TWordStack* ys) {
     bool changed = false;
     for (int pos = 0; pos < m.UpStream.Count();) {
         TFigure* u = m.UpStream[pos];
@@ -87,12 +87,16 @@ bool CheckUpStream(TOBox& box, TFigure& m, bool report, const std::string& prefi
                                       MsgWarning);
             int before = m.UpStream.Count();
             EraseLink(box, m, 0);
+            // Without a link the output would still name m, and every later
+            // check would find the same incorrect link again.
+            m.DownStream[0] = nullptr;
             changed = true;
             if (m.UpStream.Count() == before) ++pos;  // nothing left this position
             continue;
         }
-        for (const auto& link : u->Link)
-            if (link) Snap(*link, xs, ys);
+        if (xs && ys)
+            for (const auto& link : u->Link)
+                if (link) Snap(*link, *xs, *ys);
         ++pos;
     }
     return changed;
@@ -100,7 +104,7 @@ bool CheckUpStream(TOBox& box, TFigure& m, bool report, const std::string& prefi
 
 }  // namespace
 
-bool CheckChart(TOBox& box, bool report, const std::string& prefix) {
+bool CheckChart(TOBox& box, bool report, const std::string& prefix, bool align) {
     if (box.discardDirectEdit) box.discardDirectEdit();
     bool result = false;
     TWordStack xs, ys;
@@ -113,8 +117,11 @@ bool CheckChart(TOBox& box, bool report, const std::string& prefix) {
         xs.Clear();
         ys.Clear();
         EraseBadLinks(box, *m, report, prefix);
-        if (CheckUpStream(box, *m, report, prefix, xs, ys)) result = true;
+        if (CheckUpStream(box, *m, report, prefix, align ? &xs : nullptr, align ? &ys : nullptr)) result = true;
     }
+    // Aligning takes link ends along with the rest, off the modules they join
+    // by up to 5 pixels: every end goes back onto its module.
+    for (TFigure* m : modules) BougeLiens(box, *m, false);
     box.Repaint();
     return result;
 }

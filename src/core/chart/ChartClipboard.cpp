@@ -1,5 +1,6 @@
 #include "chart/ChartClipboard.h"
 
+#include "canvas/LinkFollow.h"
 #include "chart/ChartStream.h"
 #include "chart/CreateModule.h"
 #include "chart/OBox.h"
@@ -54,6 +55,8 @@ bool Paste(TOBox& box, int dx, int dy) {
     }
     ShiftModules(box, dx, 0);
     ShiftModules(box, 0, dy);
+    // Ends kept off the page's edge on the way follow their modules again.
+    SelectionLinksFollow(box);
     return true;
 }
 

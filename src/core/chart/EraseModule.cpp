@@ -27,7 +27,9 @@ Gap GapOf(const TFigure& m) {
 void EraseAndBridge(TOBox& box, TFigure* m, bool bridge) {
     Gap g = GapOf(*m);
     DestroyModule(box, m);
-    if (bridge && g.up && g.down && box.Owns(g.up) && box.Owns(g.down) && g.down != m) {
+    // Between a module and itself the bridge would be a loop onto that module,
+    // which the chart check erases from a sequence: there is no gap to bridge.
+    if (bridge && g.up && g.down && box.Owns(g.up) && box.Owns(g.down) && g.down != m && g.up != g.down) {
         TraceLink(box, g.up, g.down, g.output, false, 0);
         if (box.DanglingMacroLink && !HasDanglingMacroLink(box)) box.DanglingMacroLink = false;
     }

@@ -65,7 +65,9 @@ void TFigure::SetHW() {
         widest = 1;
         lineHeight = prog.measureText(" ", points).cy;
     }
-    Width = widest + 10;
+    // A line of blanks measures nothing once trimmed; it still takes the
+    // narrowest width a text can have.
+    Width = std::max(widest, 1) + 10;
     Height = static_cast<int>(lines.size()) * lineHeight + 8;
     std::string rebuilt;
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "chart/PermuteOutputs.h"
 
+#include "canvas/LinkGeometry.h"
 #include "canvas/LinkTrace.h"
 #include "chart/EraseLink.h"
 #include "chart/OBox.h"
@@ -22,6 +23,9 @@ bool PermuteOutputs(TOBox& box, int mode) {
         if (d0) TraceLink(box, m, d0, 1, false, 0);
         if (d1) TraceLink(box, m, d1, 0, false, 0);
     }
+    // The permuted circle moves the side start by 4 pixels: a side arrow kept
+    // as it was leaves from there too.
+    RefreshSide(box, *m);
     box.Repaint();
     return true;
 }

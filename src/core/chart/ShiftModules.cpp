@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "canvas/LinkFollow.h"
+#include "canvas/LinkGeometry.h"
 #include "chart/ChartCheck.h"
 #include "chart/OBox.h"
 #include "chart/SnapshotTable.h"
@@ -43,7 +45,9 @@ bool ShiftModules(TOBox& box, int dx, int dy) {
             if (!link) continue;
             for (int p = 0; p < link->PointCount(); ++p) {
                 Point pt = link->PointAt(p);
-                link->SetPoint(p, {pt.x + dx, pt.y + dy});
+                // A point that would come within 5 of the page's edge stays
+                // possible; its segment partner stops at the same place.
+                link->SetPoint(p, {LinkCoordinate(pt.x + dx), LinkCoordinate(pt.y + dy)});
             }
         }
     }
@@ -62,7 +66,10 @@ bool ArrowKeyMove(TOBox& box, ArrowKey key, bool large) {
         case ArrowKey::Down: dy = large ? 16 : 1; break;
     }
     bool moved = ShiftModules(box, dx, dy);
-    if (box.CountSelected(false)) CheckChart(box, false, "");
+    if (box.CountSelected(false))
+        CheckChart(box, false, "");
+    else if (moved)
+        for (const auto& m : box.Modules()) BougeLiens(box, *m, false);  // ends kept off the page's edge
     return moved;
 }
 

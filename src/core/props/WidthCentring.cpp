@@ -1,5 +1,6 @@
 #include "props/WidthCentring.h"
 
+#include "canvas/LinkGeometry.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -27,8 +28,9 @@ void CentreAfterWidthChange(TOBox& box, int oldWidth) {
                 if (x == 0) break;  // the end of the coordinates
                 if (x > right) continue;
                 const int moved = x + s;
-                // A 0 would end the link's coordinates, and the check would erase it.
-                if (moved <= 0 || moved > limit) return;
+                // Below 5 the coordinate would be impossible (0 would even end
+                // the link's coordinates), and the check would erase the link.
+                if (moved < kMinLinkCoordinate || moved > limit) return;
                 link->Points[i] = static_cast<std::int16_t>(moved);
             }
         }

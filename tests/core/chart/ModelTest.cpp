@@ -348,6 +348,12 @@ TEST(SetHW, SizesFromTheTrimmedLines) {
     c->SetHW();
     EXPECT_EQ(c->Width, 11);
     EXPECT_EQ(c->Height, 8);
+    // A line of blanks is one line, as narrow as a text can be.
+    c->Text = "   ";
+    c->SetHW();
+    EXPECT_EQ(c->Text, "");
+    EXPECT_EQ(c->Width, 11);
+    EXPECT_EQ(c->Height, 13 + 8);
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "EditFixture.h"
+#include <functional>
+
+#include "../render/RecordingCanvas.h"
+#include "canvas/LinkPainter.h"
+#include "canvas/LinkTrace.h"
+#include "canvas/SetZoom.h"
 #include "chart/ChartCheck.h"
 
 namespace qm::test {
@@ -127,6 +133,58 @@ TEST(ChartCheck, SelfLinkedSequence) {
     EXPECT_TRUE(CheckChart(*f.box, true, ""));
     EXPECT_EQ(f.dialogs.messages(),
               std::vector<std::string>{"\rErasing incorrect link :\r\"Two\r\nlines\" --- \"Two\r\nlines\""});
+}
+
+// What one check repaired, a second finds in order: no message, no change.
+TEST(ChartCheck, ASecondCheckFindsNothingMore) {
+    struct Case {
+        const char* name;
+        std::function<void(EditFixture&)> build;
+    };
+    const Case cases[] = {
+        {"the damaged chart", [](EditFixture& f) { f.Load(ReadTestData("check/damaged.alt")); }},
+        {"output 0 names its own module without a link, another module enters it",
+         [](EditFixture& f) {
+             TFigure* s = f.Add(TypSequence, 200, 120, "S");
+             TFigure* u = f.Add(TypSequence, 200, 20, "U");
+             TraceLink(*f.box, u, s, 0, false, 0);
+             s->DownStream[0] = s;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture f;
+        c.build(f);
+        CheckChart(*f.box, true, "");
+        const std::string once = f.Text();
+        const std::size_t shown = f.dialogs.shown.size();
+        EXPECT_FALSE(CheckChart(*f.box, true, ""));
+        EXPECT_EQ(f.dialogs.shown.size(), shown) << f.dialogs.shown.back().text;
+        EXPECT_EQ(f.Text(), once);
+    }
+}
+
+// A module at the very top of the page: the arrow into it ends as near its
+// top as a link can, and no check, zoom trip or redraw erases it.
+TEST(ChartCheck, AnArrowIntoAModuleAtTheTopOfThePageSurvives) {
+    EditFixture f;
+    TFigure* s = f.Add(TypSequence, 200, 300, "S");
+    TFigure* t = f.Add(TypEnd, 400, 40, "T");
+    ASSERT_TRUE(TraceLink(*f.box, s, t, 0, false, 0));
+    t->Top = 0;  // dragged up against the page's edge
+    for (int round = 0; round < 2; ++round) CheckChart(*f.box, true, "");
+    for (int zoom : {1, 4, 3}) {
+        SetZoom(*f.box, zoom);
+        SetZoom(*f.box, 2);
+    }
+    ASSERT_NE(s->Link[0], nullptr);
+    EXPECT_EQ(s->DownStream[0], t);
+    EXPECT_EQ(s->Link[0]->LastPoint(), (Point{448, 5}));
+    RecordingCanvas canvas;
+    for (const LinkFault& fault : DrawAllLinks(*f.box, canvas, false)) ReportLinkFault(*f.box, fault);
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
+    EXPECT_NE(s->Link[0], nullptr);
+    EXPECT_EQ(LooseArrows(*f.box), std::vector<std::string>{});
 }
 
 TEST(ChartCheck, StandardSizesAndTheDirectEditHook) {

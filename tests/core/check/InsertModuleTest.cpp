@@ -51,7 +51,7 @@ TEST(InsertModule, SequenceIntoASingleArrow) {
     EXPECT_EQ(f.y->UpStream[1], f.z);
     EXPECT_EQ(m->UpStream.Count(), 1);
     EXPECT_EQ(PointsOf(f.x->Link[0].get()), "248,78 248,162 248,162 248,168");
-    EXPECT_EQ(PointsOf(m->Link[0].get()), "248,206 248,286 248,286 248,300");
+    EXPECT_EQ(PointsOf(m->Link[0].get()), "248,206 248,287 248,287 248,300");
     EXPECT_EQ(m->Link[0]->Head, 6);  // as far from the end as it was on the cut arrow
     EXPECT_EQ(f.box->UndoRing.UndoCount, 1);
     EXPECT_TRUE(f.dialogs.messages().empty());

@@ -73,8 +73,8 @@ TEST(Clipboard, PasteIntoAnotherChart) {
     EXPECT_EQ(pa->Left, 150);
     EXPECT_EQ(pa->Top, 160);
     EXPECT_EQ(pa->DownStream[0], pb);
-    EXPECT_EQ(PointsOf(a->Link[0].get()), "148,139 148,186 148,186 148,199");
-    EXPECT_EQ(PointsOf(pa->Link[0].get()), "198,199 198,246 198,246 198,259");  // moved along
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "148,138 148,187 148,187 148,200");
+    EXPECT_EQ(PointsOf(pa->Link[0].get()), "198,198 198,247 198,247 198,260");  // moved along
     EXPECT_EQ(other.Background & 0xFF, kBackgroundShadows);  // display flags travel along
 }
 

@@ -2,6 +2,7 @@
 
 #include "EditFixture.h"
 #include "canvas/LinkTrace.h"
+#include "chart/ChartCheck.h"
 #include "chart/ConnectOutput.h"
 #include "chart/CreateModule.h"
 #include "chart/EraseLink.h"
@@ -38,13 +39,14 @@ TEST(ConnectOutput, TwoPointLinkBecomesOrthogonalAndLaterArrowsShowHeadsEarlier)
     TFigure* b = f.Add(TypSequence, 300, 200, "B");
     a->EnsureLink(0).Append(148, 79);
     ASSERT_TRUE(ConnectOutput(*f.box, *a, 0, *b));
-    EXPECT_EQ(PointsOf(a->Link[0].get()), "148,79 148,194 348,194 348,199");
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "148,79 148,194 348,194 348,200");
     EXPECT_EQ(a->Link[0]->Head, 6);
     EXPECT_EQ(b->UpStream.Count(), 1);
 
-    // Heads: PointsNumber - 2 - 2 * (upstream count - 1), never before the second point.
+    // Heads: PointsNumber - 2 - 2 * (upstream count - 1), never before the
+    // second point; a result of 0 is no head.
     struct Case { int upstreamBefore; int points; int head; };
-    for (Case c : {Case{1, 5, 6}, Case{2, 5, 4}, Case{4, 3, 2}, Case{1, 1, 0}}) {
+    for (Case c : {Case{1, 5, 6}, Case{2, 5, 4}, Case{4, 3, 2}, Case{2, 3, 0}, Case{1, 1, 0}}) {
         EditFixture g;
         TFigure* t = g.Add(TypSequence, 400, 400, "T");
         for (int k = 0; k < c.upstreamBefore; ++k) t->AddUpStream(g.Add(TypSequence, 10, 10 + k, "x"));
@@ -141,6 +143,24 @@ TEST(EraseModule, KeepALinkOnTheChainFixture) {
     f.dialogs.choices = {0};
     ASSERT_TRUE(EraseModule(*f.box, nullptr));
     EXPECT_EQ(WriteChartText(*f.box, "chain.erased"), ReadTestData("edit/chain.erased.alt"));
+}
+
+// U -> M -> U: keeping a link would loop U onto itself, which the chart check
+// erases; the gap closes without one.
+TEST(EraseModule, NoBridgeFromAModuleBackIntoItself) {
+    EditFixture f;
+    TFigure* u = f.Add(TypSequence, 200, 40, "U");
+    TFigure* m = f.Add(TypSequence, 200, 200, "M");
+    TraceLink(*f.box, u, m, 0, false, 0);
+    TraceLink(*f.box, m, u, 0, false, 0);
+    f.box->CurrentModule = m;
+    f.dialogs.choices = {0};  // keep a link
+    ASSERT_TRUE(EraseModule(*f.box, nullptr));
+    EXPECT_EQ(u->Link[0], nullptr);
+    EXPECT_EQ(u->DownStream[0], nullptr);
+    EXPECT_TRUE(u->UpStream.Vide());
+    EXPECT_FALSE(CheckChart(*f.box, true, ""));
+    EXPECT_EQ(f.dialogs.messages(), std::vector<std::string>{});
 }
 
 TEST(EraseModule, TwoIncomingArrowsNoQuestionNoBridge) {
@@ -399,9 +419,9 @@ TEST(Reports, ModuleAndLink) {
     LinkReport(*f.box);
     EXPECT_EQ(f.dialogs.lastMessage()->text,
               "Link points direct (yes)\rde \"U\r\n1\" \xE0 \"CA\" :\r\rn\t  x\t  y\r\r"
-              "0\t248\t79\r1\t248\t146\r2\t248\t146\r");
+              "0\t248\t78\r1\t248\t147\r2\t248\t147\r");
     u->DownStream[0] = nullptr;
-    EXPECT_EQ(LinkReportText(*f.box), "0\t248\t79\r1\t248\t146\r2\t248\t146\r");
+    EXPECT_EQ(LinkReportText(*f.box), "0\t248\t78\r1\t248\t147\r2\t248\t147\r");
 }
 
 TEST(CreateModule, TitlesTextsAndCursorsByType) {

@@ -17,19 +17,23 @@ TEST(TraceLink, RouteShapes) {
     };
     const Case cases[] = {
         {"Z into a lower module", TypSequence, 100, 40, 1, 300, 200, 0, false, 0,
-         "148,79 148,186 348,186 348,199"},
+         "148,78 148,187 348,187 348,200"},
         {"detour right of everything", TypSequence, 100, 300, 1, 300, 40, 0, false, 0,
-         "148,339 148,359 406,359 406,19 348,19 348,39"},
+         "148,338 148,358 406,358 406,20 348,20 348,40"},
         {"detour at the given x", TypSequence, 100, 300, 1, 300, 40, 0, false, 700,
-         "148,339 148,359 700,359 700,19 348,19 348,39"},
+         "148,338 148,358 700,358 700,20 348,20 348,40"},
         {"side out to the right, direct", TypDecision, 100, 40, 0, 300, 200, 1, true, 0,
-         "197,70 348,70 348,199"},
+         "196,70 348,70 348,200"},
         {"side out to the left, direct", TypDecision, 400, 40, 1, 100, 200, 1, true, 0,
-         "399,70 148,70 148,199"},
+         "400,70 148,70 148,200"},
         {"side route on the left", TypDecision, 400, 40, 1, 100, 200, 1, false, 0,
-         "399,70 90,70 90,179 148,179 148,199"},
+         "400,70 90,70 90,180 148,180 148,200"},
         {"side route on the right, target above", TypDecision, 100, 300, 0, 300, 40, 1, true, 0,
-         "197,330 406,330 406,19 348,19 348,39"},
+         "196,330 406,330 406,20 348,20 348,40"},
+        {"output 1 of a sequence leaves at its bottom centre", TypSequence, 100, 40, 1, 300, 200, 1, true, 0,
+         "148,78 348,78 348,200"},
+        {"above a module at the top of the page", TypSequence, 100, 300, 1, 300, 0, 0, false, 0,
+         "148,338 148,358 406,358 406,5 348,5 348,5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -56,7 +60,9 @@ TEST(TraceLink, Refusals) {
     EXPECT_EQ(f.Text(), before);
 }
 
-TEST(TraceLink, ExistingLinkKeepsItsEndsAndAReaimedOneEndsOnItsNewTarget) {
+// An existing link keeps its start and its route is taken from its old end;
+// every traced link then ends on its target's top centre.
+TEST(TraceLink, ExistingLinkKeepsItsStartAndEndsOnItsTargetsTopCentre) {
     EditFixture f;
     TFigure* s = f.Add(TypSequence, 100, 40, "S");
     TFigure* t = f.Add(TypSequence, 100, 200, "T");
@@ -68,9 +74,9 @@ TEST(TraceLink, ExistingLinkKeepsItsEndsAndAReaimedOneEndsOnItsNewTarget) {
     s->DownStream[0] = t;
     t->AddUpStream(s);
     ASSERT_TRUE(TraceLink(*f.box, s, t, 0, true, 0));
-    EXPECT_EQ(PointsOf(s->Link[0].get()), "140,79 140,186 150,186 150,199");
+    EXPECT_EQ(PointsOf(s->Link[0].get()), "140,79 140,186 148,186 148,200");
     ASSERT_TRUE(TraceLink(*f.box, s, u, 0, true, 0));
-    EXPECT_EQ(PointsOf(s->Link[0].get()), "140,79 140,286 448,286 448,299");
+    EXPECT_EQ(PointsOf(s->Link[0].get()), "140,79 140,287 448,287 448,300");
     EXPECT_TRUE(t->UpStream.Vide());
     EXPECT_EQ(u->UpStream.Count(), 1);
 }
@@ -108,6 +114,34 @@ TEST(AutoLink, WhichOutputAndWhen) {
     }
 }
 
+// An arrow already leaving the output auto link would take is the user's.
+TEST(AutoLink, NeverReplacesAnArrowAlreadyLeavingThatOutput) {
+    struct Case { const char* name; std::uint8_t p; int output; int mLeft; };
+    const Case cases[] = {
+        {"beside a decision with a side arrow", TypDecision, 1, 500},
+        {"below a sequence that leads on", TypSequence, 0, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture f;
+        TFigure* p = f.Add(c.p, 300, 40, "P");
+        p->Gauche = 0;
+        TFigure* other = f.Add(TypEnd, 600, 400, "O");
+        ASSERT_TRUE(TraceLink(*f.box, p, other, c.output, true, 0));
+        const std::string before = PointsOf(p->Link[c.output].get());
+        const std::uint8_t gauche = p->Gauche;
+        TFigure* m = f.Add(TypSequence, c.mLeft, 200, "M");
+        f.box->AutoLinkSource = p;
+        EXPECT_FALSE(AutoLinkPlaced(*f.box, *m));
+        EXPECT_EQ(f.box->AutoLinkSource, m);
+        EXPECT_EQ(p->DownStream[c.output], other);
+        EXPECT_EQ(PointsOf(p->Link[c.output].get()), before);
+        EXPECT_EQ(p->Gauche, gauche);
+        EXPECT_TRUE(m->UpStream.Vide());
+        EXPECT_EQ(f.box->UndoRing.UndoCount, 0);
+    }
+}
+
 TEST(SimplifyLink, RetracesTheSelectedLinkDirect) {
     EditFixture f;
     TFigure* s = f.Add(TypSequence, 100, 40, "S");
@@ -122,7 +156,7 @@ TEST(SimplifyLink, RetracesTheSelectedLinkDirect) {
     f.box->LinkOwner = s;
     f.box->LinkIndex = 0;
     ASSERT_TRUE(SimplifyLink(*f.box));
-    EXPECT_EQ(PointsOf(s->Link[0].get()), "148,79 148,186 348,186 348,199");
+    EXPECT_EQ(PointsOf(s->Link[0].get()), "148,79 148,186 348,186 348,200");
 }
 
 TEST(OptimizeLink, PullsNearCoordinatesTogether) {

@@ -54,9 +54,9 @@ TEST(DragModule, LinksFollowTheDraggedModule) {
     mouse.drag({126, 220}, {{190, 220}});  // 64 right
     EXPECT_EQ(b->Left, 160);
     // The arrow into B ends on its new top centre, its last segment vertical.
-    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,79 144,186 208,186 208,200");
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,78 144,187 208,187 208,200");
     // B's own arrow leaves from its new bottom centre; the rest stays.
-    EXPECT_EQ(PointsOf(b->Link[0].get()), "208,238 208,346 144,346 144,359");
+    EXPECT_EQ(PointsOf(b->Link[0].get()), "208,238 208,347 144,347 144,360");
 }
 
 TEST(DragModule, OneSnapshotPerDragAndUndoBringsTheStartBack) {
@@ -161,9 +161,27 @@ TEST(SelectionDrag, ArrowsFromOutsideFollowEverySelectedModule) {
     EXPECT_EQ(l->LastPoint(), (Point{s.b->Left + s.b->Width / 2, s.b->Top}));
     EXPECT_EQ(l->Points[l->PointsNumber - 4], l->LastPoint().x);
     // A's arrow into B moved whole with both, its ends on the modules' edges.
-    EXPECT_EQ(PointsOf(s.a->Link[0].get()), "184,222 184,330 184,330 184,344");
+    EXPECT_EQ(PointsOf(s.a->Link[0].get()), "184,222 184,331 184,331 184,344");
     EXPECT_EQ(s.f.box->UndoRing.UndoCount, 1);
     EXPECT_TRUE(s.f.box->Pbx.Modified);
+}
+
+// A -> B -> C with C left behind: every arrow still joins its two modules
+// after the drag, including B's arrow into C, which must not move whole.
+TEST(SelectionDrag, ArrowsIntoModulesLeftBehindStillEndOnThem) {
+    EditFixture f;
+    TFigure* a = f.Add(TypSequence, 96, 40, "A");
+    TFigure* b = f.Add(TypSequence, 96, 160, "B");
+    TFigure* c = f.Add(TypDecision, 96, 320, "C");
+    TraceLink(*f.box, a, b, 0, false, 0);
+    TraceLink(*f.box, b, c, 0, false, 0);
+    a->DrawColour = b->DrawColour = f.box->colours().SelectionColour;
+    Mouse mouse(*f.box);
+    mouse.drag({126, 60}, {{200, 75}, {276, 90}});  // 150 right, 30 down
+    ASSERT_EQ(b->Left, 96 + 144);
+    EXPECT_EQ(c->Left, 96);
+    EXPECT_EQ(LooseArrows(*f.box), std::vector<std::string>{});
+    EXPECT_EQ(b->Link[0]->LastPoint(), (Point{144, 320}));
 }
 
 // A step the page edge refuses leaves the anchor where it was, so the
@@ -205,6 +223,7 @@ TEST(DropOnSequence, WhenAModuleLandsBelowASequence) {
         {"above F's top", 96, 199, 2, true, false},
         {"3 left", 95, 224, 2, true, false},
         {"no arrow comes in", 96, 224, 2, false, false},
+        {"F's arrow already leads on", 96, 224, 2, true, false},
         {"zoom 2x", 96, 224, 1, true, false},
     };
     for (const Case& c : cases) {
@@ -219,6 +238,11 @@ TEST(DropOnSequence, WhenAModuleLandsBelowASequence) {
         m->Width = 96;
         m->Height = 40;
         if (c.upstream) TraceLink(*f.box, u, m, 0, false, 0);
+        TFigure* next = nullptr;
+        if (std::string(c.name) == "F's arrow already leads on") {
+            next = f.Add(TypEnd, 98, 400, "N");
+            TraceLink(*f.box, fSeq, next, 0, false, 0);
+        }
         EXPECT_EQ(SequenceToDropOn(*f.box, *m) == fSeq, c.lands);
         ReleaseModule(*f.box, *m);
         if (c.lands) {
@@ -231,7 +255,9 @@ TEST(DropOnSequence, WhenAModuleLandsBelowASequence) {
             }
         } else {
             EXPECT_EQ(m->Top, c.top);
-            EXPECT_EQ(fSeq->Link[0], nullptr);
+            // F keeps its arrow, or has none.
+            EXPECT_EQ(fSeq->DownStream[0], next);
+            EXPECT_EQ(fSeq->Link[0] != nullptr, next != nullptr);
         }
     }
 }

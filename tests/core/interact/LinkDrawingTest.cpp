@@ -41,14 +41,14 @@ TEST(LinkDrawing, StraightToATargetGivesAFourPointLinkFiveAboveIt) {
     const std::string before = d.f.Text();
     d.startFromBottom();
     EXPECT_EQ(d.s->PenColour, 0x0000FFu);
-    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79");
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78");
     EXPECT_EQ(d.f.box->UndoRing.UndoCount, 1);
     d.mouse.moveTo(344, 203);
     EXPECT_EQ(d.mouse.ui.cursor(), kCursorCross);
     d.mouse.press(344, 203);
     d.mouse.release(344, 203);
     EXPECT_EQ(d.f.box->LinkSource, nullptr);
-    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,194 344,194 344,199");
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78 144,194 344,194 344,200");
     EXPECT_EQ(d.s->Link[0]->Head, 6);
     EXPECT_EQ(d.s->DownStream[0], d.t);
     EXPECT_EQ(d.t->UpStream.Count(), 1);
@@ -61,13 +61,39 @@ TEST(LinkDrawing, StraightToATargetGivesAFourPointLinkFiveAboveIt) {
     EXPECT_EQ(d.f.Text(), before);
 }
 
+// Pressed on the output and let go on the target, the arrow is made as by two
+// clicks; let go on the source itself, the link waits for its next click.
+TEST(LinkDrawing, PressDragReleaseOntoAModuleMakesTheArrow) {
+    Drawing d;
+    d.mouse.moveTo(144, 76);
+    d.mouse.press(144, 76);
+    ASSERT_EQ(d.f.box->LinkSource, d.s);
+    d.mouse.moveTo(144, 74, true);
+    d.mouse.release(144, 74);
+    EXPECT_EQ(d.f.box->LinkSource, d.s);  // a click: still drawing
+    d.mouse.moveTo(600, 600);
+    d.mouse.press(600, 600, MouseButton::Right);
+    ASSERT_EQ(d.s->Link[0], nullptr);
+
+    d.mouse.moveTo(144, 76);
+    d.mouse.press(144, 76);
+    d.mouse.moveTo(250, 150, true);
+    d.mouse.moveTo(344, 203, true);
+    d.mouse.release(344, 203);
+    EXPECT_EQ(d.f.box->LinkSource, nullptr);
+    EXPECT_EQ(d.s->DownStream[0], d.t);
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78 144,194 344,194 344,200");
+    EXPECT_EQ(d.t->Left, 296);  // the release moved nothing
+    EXPECT_EQ(d.t->Top, 200);
+}
+
 TEST(LinkDrawing, EachPageClickAddsAVerticalThenAHorizontalSegment) {
     Drawing d;
     d.startFromBottom();
     d.clickPage(144, 120);
-    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120");
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78 144,120");
     d.clickPage(250, 150);
-    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120 144,150 250,150");
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78 144,120 144,150 250,150");
     EXPECT_EQ(d.s->Link[0]->Head, 0);  // bends leave the head alone
     // The rubber band runs from the last bend down to the mouse, then across.
     d.mouse.moveTo(300, 180);
@@ -75,8 +101,9 @@ TEST(LinkDrawing, EachPageClickAddsAVerticalThenAHorizontalSegment) {
     EXPECT_EQ(d.f.box->Elbow, (Point{250, 180}));
     d.mouse.moveTo(344, 203);
     d.mouse.press(344, 203);
-    // The last segment drops straight from the last bend.
-    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,79 144,120 144,150 250,150 250,199");
+    // The last segment drops onto T's top centre, the last bend's level
+    // running on to it: dropped from the bend itself it would miss T.
+    EXPECT_EQ(PointsOf(d.s->Link[0].get()), "144,78 144,120 144,150 344,150 344,200");
     EXPECT_EQ(d.s->Link[0]->Head, 8);
     EXPECT_EQ(d.s->DownStream[0], d.t);
 }
@@ -95,13 +122,13 @@ TEST(LinkDrawing, ASideLinkWaitsForItsFirstBendAndLeavesLevel) {
     EXPECT_EQ(dec->Gauche & kGaucheLeft, 0);
     EXPECT_EQ(dec->Link[1]->PointsNumber, 0);
     mouse.moveTo(344, 120);  // the band stays level with the start
-    EXPECT_EQ(f.box->Elbow, (Point{193, 70}));
+    EXPECT_EQ(f.box->Elbow, (Point{192, 70}));
     mouse.press(344, 120);
     mouse.release(344, 120);
-    EXPECT_EQ(PointsOf(dec->Link[1].get()), "193,70 344,70");
+    EXPECT_EQ(PointsOf(dec->Link[1].get()), "192,70 344,70");
     mouse.moveTo(344, 203);
     mouse.press(344, 203);
-    EXPECT_EQ(PointsOf(dec->Link[1].get()), "193,70 344,70 344,199");
+    EXPECT_EQ(PointsOf(dec->Link[1].get()), "192,70 344,70 344,200");
     EXPECT_EQ(dec->DownStream[1], t);
 }
 
@@ -168,7 +195,7 @@ TEST(LinkDrawing, RightClickCancels) {
 }
 
 // A at (96, 40) runs a Z into T at (296, 300): its horizontal segment lies at
-// y 286 from x 144 to 344. B's link joins it there and shares its way into T.
+// y 287 from x 144 to 344. B's link joins it there and shares its way into T.
 TEST(LinkDrawing, EndingOnAnotherLinkJoinsItsWayIntoItsTarget) {
     EditFixture f;
     Mouse mouse(*f.box);
@@ -176,16 +203,16 @@ TEST(LinkDrawing, EndingOnAnotherLinkJoinsItsWayIntoItsTarget) {
     TFigure* t = f.Add(TypSequence, 296, 300, "T");
     TFigure* b = f.Add(TypSequence, 400, 40, "B");
     TraceLink(*f.box, a, t, 0, false, 0);
-    ASSERT_EQ(PointsOf(a->Link[0].get()), "144,79 144,286 344,286 344,299");
+    ASSERT_EQ(PointsOf(a->Link[0].get()), "144,78 144,287 344,287 344,300");
     mouse.moveTo(448, 76);
     mouse.press(448, 76);
     mouse.release(448, 76);
     ASSERT_EQ(f.box->LinkSource, b);
-    mouse.moveTo(250, 286);
+    mouse.moveTo(250, 287);
     EXPECT_EQ(mouse.ui.cursor(), kCursorTargetDown);
-    mouse.press(250, 286);
+    mouse.press(250, 287);
     EXPECT_EQ(f.box->LinkSource, nullptr);
-    EXPECT_EQ(PointsOf(b->Link[0].get()), "448,79 448,286 250,286 344,286 344,299");
+    EXPECT_EQ(PointsOf(b->Link[0].get()), "448,78 448,287 250,287 344,287 344,300");
     EXPECT_EQ(b->Link[0]->Head, 4);  // the head sits at the junction
     EXPECT_EQ(b->DownStream[0], t);
     EXPECT_EQ(t->UpStream.Count(), 2);

@@ -181,7 +181,7 @@ TEST(Placing, AutoLinkTracesFromThePreviousModuleAfterOneSnapshot) {
     EXPECT_EQ(p.f.box->UndoRing.UndoCount, 1);
     EXPECT_EQ(start->DownStream[0], seq);
     EXPECT_EQ(seq->UpStream.Count(), 1);
-    EXPECT_EQ(PointsOf(start->Link[0].get()), "144,55 144,122 144,122 144,135");
+    EXPECT_EQ(PointsOf(start->Link[0].get()), "144,54 144,123 144,123 144,136");
     EXPECT_EQ(seq->Title, "Initialization");
     EXPECT_EQ(p.f.box->AutoLinkSource, seq);
 }

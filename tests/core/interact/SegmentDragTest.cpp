@@ -18,7 +18,7 @@ void SetPoints(TFigure& from, TFigure& to, std::initializer_list<Point> pts) {
     to.AddUpStream(&from);
 }
 
-// A at (96, 40) runs a Z into T at (296, 300): down x 144, across y 286, down x 344.
+// A at (96, 40) runs a Z into T at (296, 300): down x 144, across y 287, down x 344.
 TEST(SegmentDrag, PointerShapesOverALink) {
     struct Case {
         const char* name;
@@ -27,13 +27,13 @@ TEST(SegmentDrag, PointerShapesOverALink) {
         bool linkMenu;
     };
     const Case cases[] = {
-        {"the middle horizontal segment: vertical sizing", {250, 286}, kCursorVSize, true},
-        {"a pixel off it, still snapped", {250, 290}, kCursorVSize, true},
+        {"the middle horizontal segment: vertical sizing", {250, 287}, kCursorVSize, true},
+        {"a pixel off it, still snapped", {250, 291}, kCursorVSize, true},
         {"the first segment, leaving A: insert", {144, 150}, kCursorInsert, true},
-        {"the last segment, entering T: insert", {344, 294}, kCursorInsert, true},
-        {"the last segment within 7 of its corner: the horizontal before it", {344, 292}, kCursorHSize, true},
+        {"the last segment, entering T: insert", {344, 295}, kCursorInsert, true},
+        {"the last segment within 7 of its corner: the horizontal before it", {344, 293}, kCursorHSize, true},
         {"empty page", {600, 600}, kCursorArrow, false},
-        {"a crossing of two segments: neither", {144, 286}, kCursorArrow, false},
+        {"a crossing of two segments: neither", {144, 287}, kCursorArrow, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -53,7 +53,7 @@ TEST(SegmentDrag, AHorizontalSegmentFollowsTheMouseUpAndDown) {
     TraceLink(*f.box, a, t, 0, false, 0);
     Mouse mouse(*f.box);
     mouse.drag({250, 286}, {{250, 270}, {250, 250}});
-    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,79 144,250 344,250 344,299");
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,78 144,250 344,250 344,300");
     EXPECT_EQ(f.box->UndoRing.UndoCount, 1);
     EXPECT_TRUE(f.box->Pbx.Modified);
     EXPECT_TRUE(f.box->SegmentSnapshotArmed);
@@ -174,7 +174,7 @@ TEST(SegmentDrag, TheRightButtonDoesNotEndADrag) {
     mouse.press(250, 270, MouseButton::Right);
     mouse.moveTo(250, 250, true);
     mouse.release(250, 250);
-    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,79 144,250 344,250 344,299");
+    EXPECT_EQ(PointsOf(a->Link[0].get()), "144,78 144,250 344,250 344,300");
 }
 
 }  // namespace

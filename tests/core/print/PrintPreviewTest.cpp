@@ -26,6 +26,8 @@ struct PreviewFixture : ChartFixture {
         b = Add(TypSequence, 400, 400, "Beta");
         TLien& l = a->EnsureLink(0);
         l.Append(448, 240);
+        l.Append(448, 320);  // a bend no following moves
+        l.Append(448, 320);
         l.Append(448, 399);
         a->DownStream[0] = b;
         b->AddUpStream(a);

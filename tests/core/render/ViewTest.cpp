@@ -62,6 +62,23 @@ TEST(SetZoom, RescalingStopsAtTheFirstZeroCoordinate) {
     EXPECT_EQ(l.Points[2], 300);
 }
 
+// Positions and link coordinates are unsigned 16-bit: a value above 32767
+// halves to a smaller positive one; a link coordinate the shift would push
+// below 5 stays at 5, so the arrow is not lost as impossible.
+TEST(SetZoom, RescalesSixteenBitValuesAsUnsignedAndKeepsLinksPossible) {
+    ChartFixture f;
+    f.box->Zoom = 0;
+    TFigure* a = f.Add(TypSequence, 40000, 36000, "A");
+    TLien& l = a->EnsureLink(0);
+    l.Append(40000, 36000);
+    l.Append(45535, 6);
+    ASSERT_TRUE(SetZoom(*f.box, 3));  // x1/2: no check
+    EXPECT_EQ(a->Left, 5000);
+    EXPECT_EQ(a->Top, 4500);
+    EXPECT_EQ(l.PointAt(0), (Point{5000, 4500}));
+    EXPECT_EQ(l.PointAt(1), (Point{5691, 5}));
+}
+
 TEST(SetZoom, RefusedInDirectEditMode) {
     ChartFixture f;
     f.box->Pbx.DirectEdit = true;

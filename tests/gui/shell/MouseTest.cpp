@@ -120,7 +120,7 @@ TEST_F(ChartMouseTest, ALinkDrawnWithTheMouseAndABandSelection) {
     EXPECT_EQ(box.LinkSource, nullptr);
     EXPECT_EQ(s->DownStream[0], t);
     ASSERT_NE(s->Link[0], nullptr);
-    EXPECT_EQ(s->Link[0]->LastPoint(), (Point{344, 199}));
+    EXPECT_EQ(s->Link[0]->LastPoint(), (Point{344, 200}));
 
     QTest::mouseMove(Viewport(), QPoint(280, 170));  // clear of the link at y 194
     QTest::mousePress(Viewport(), Qt::LeftButton, {}, QPoint(280, 170));
