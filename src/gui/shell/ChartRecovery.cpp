@@ -87,7 +87,11 @@ void ChartRecovery::writeChanged() {
     ChartTabs* tabs = w_.tabs();
     for (int i = 0; i < tabs->count(); ++i) {
         ChartTab* tab = tabs->chartTab(i);
-        if (!tab || !tab->Box().Pbx.Modified) continue;
+        if (!tab) continue;
+        if (!tab->Box().Pbx.Modified) {
+            forget(tab);  // nothing unsaved any more, however that came about
+            continue;
+        }
         std::string content = contentOf(tab);
         Entry& e = entryOf(tab);
         if (content == e.written) continue;

@@ -116,6 +116,17 @@ TEST_F(Recovery, ModifiedChartsAreKeptUntilSavedOrLetGo) {
     R().waitForWrites();
     EXPECT_EQ(Decode(R().fileOf(pumpTab)).stream, WriteChartStream(pumpTab->Box(), false));
 
+    // A chart no longer marked modified, whatever cleared the mark, keeps no file.
+    const QString freshFirst = R().fileOf(fresh);
+    fresh->Box().Pbx.Modified = false;
+    R().writeChanged();
+    R().waitForWrites();
+    EXPECT_FALSE(QFileInfo::exists(freshFirst));
+    fresh->Box().Pbx.Modified = true;
+    R().writeChanged();
+    R().waitForWrites();
+    EXPECT_EQ(Files().size(), 2);
+
     // A save lets the chart go; so does a close whose question was answered.
     const QString pumpFile = R().fileOf(pumpTab);
     w.tabs()->activate(w.tabs()->indexOf(pumpTab));
