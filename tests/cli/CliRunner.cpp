@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,16 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& shellB
 }
 
 std::string ScratchDir(const std::string& name) {
-    fs::path p = fs::path(::testing::TempDir()) / ("qm_" + name);
+    // One folder per process (test runs of other builds on the machine use the
+    // same names), removed when the run ends.
+    static struct Root {
+        fs::path path = fs::path(::testing::TempDir()) / ("qm_cli_" + std::to_string(::getpid()));
+        ~Root() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } root;
+    fs::path p = root.path / name;
     fs::remove_all(p);
     fs::create_directories(p);
     return p.string();

@@ -111,9 +111,15 @@ struct Editor : ::testing::Test {
         }
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
-    // The first window whose title matches, once it is shown.
+    // The first window whose title matches, once it is shown. (A search may
+    // fail while windows come and go at start-up: it is simply tried again.)
     QString WaitWindow(const QString& title) {
-        return Xdo({"search", "--sync", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+        QString found;
+        WaitFor([&] {
+            found = Xdo({"search", "--onlyvisible", "--name", title}, 5000).section('\n', 0, 0);
+            return !found.isEmpty();
+        });
+        return found;
     }
     void Keys(const QString& window, const QStringList& keys) {
         Xdo({"windowfocus", "--sync", window});
