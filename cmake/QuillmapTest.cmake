@@ -7,7 +7,11 @@ function(quillmap_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quillmap_test_common ${T_LIBS} GTest::gtest GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
-  set(_env "QUILLMAP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+  # A scratch folder of its own per test program and build tree, so that
+  # clones tested side by side never clear each other's files.
+  set(_tmp ${CMAKE_BINARY_DIR}/test-tmp/${name})
+  file(MAKE_DIRECTORY ${_tmp})
+  set(_env "QUILLMAP_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data" "TEST_TMPDIR=${_tmp}/")
   if(QUILLMAP_SANITIZE)
     list(APPEND _env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
