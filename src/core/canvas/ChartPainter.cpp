@@ -4,6 +4,7 @@
 #include "canvas/GridAndPage.h"
 #include "canvas/ModulePainter.h"
 #include "canvas/Overlays.h"
+#include "canvas/PaintDamage.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -32,12 +33,14 @@ std::optional<LinkFault> PaintChartBox(TOBox& box, Canvas& c, const ScreenArea& 
     c.fillRect(area.visible);
     if (box.ModuleDragging || box.Pbx.GridShown) DrawGrid(box, c, box.ModuleDragging);
 
+    // What lies wholly outside the area cannot change a pixel of it.
+    auto shown = [&](const TFigure& m) { return m.Visible && Intersects(ModuleExtent(box, m), area.visible); };
     for (const auto& m : box.Modules())
-        if (m->Visible) PaintModuleShadow(box, *m, c);
-    std::vector<LinkFault> faults = DrawAllLinks(box, c, false);
+        if (shown(*m)) PaintModuleShadow(box, *m, c);
+    std::vector<LinkFault> faults = DrawAllLinks(box, c, false, false, &area.visible);
     DrawPageFrame(box, c, area.boxTop, area.boxHeight);
     for (const auto& m : box.Modules())
-        if (m->Visible) PaintModule(box, *m, c, false);
+        if (shown(*m)) PaintModule(box, *m, c, false);
 
     if (box.Pbx.CopyFrameShown) {
         c.pen = Pen{kCopyFrameColour, 1};

@@ -15,7 +15,7 @@ class TOBox;
 // Where the chart box sits, for the screen paint. The canvas takes page
 // coordinates: the view translates by the scroll position.
 struct ScreenArea {
-    Rect visible;         // page rectangle to cover with the background
+    Rect visible;         // page rectangle to repaint: nothing wholly outside it is drawn
     int boxTop = 0;       // the chart box's top in its parent
     int boxHeight = 600;  // the chart box's height
 };

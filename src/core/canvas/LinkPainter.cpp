@@ -4,6 +4,7 @@
 
 #include "canvas/Canvas.h"
 #include "canvas/LinkGeometry.h"
+#include "canvas/PaintDamage.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -107,15 +108,48 @@ void DrawArrowHeads(const TOBox& box, const TFigure& m, Canvas& c) {
     c.brush = kept;
 }
 
-std::vector<LinkFault> DrawAllLinks(TOBox& box, Canvas& c, bool target, bool selectedOnly) {
+namespace {
+
+// Takes a link's drawing when none of its pixels would show, so the pass keeps
+// its checks and its stop at a bad link.
+class NoCanvas : public Canvas {
+public:
+    void line(Point, Point) override {}
+    void polyline(const std::vector<Point>&) override {}
+    void polygon(const std::vector<Point>&) override {}
+    void rectangle(const Rect&) override {}
+    void roundRect(const Rect&, int, int) override {}
+    void ellipse(const Rect&) override {}
+    void arc(const Rect&, Point, Point) override {}
+    void fillRect(const Rect&) override {}
+    void text(Point, const std::string&) override {}
+    TextSize textSize(const std::string&) override { return {}; }
+};
+
+bool LinksOutside(const TOBox& box, const TFigure& m, const Rect& cull) {
+    for (int o = 0; o < DrawnOutputs(m); ++o)
+        if (m.Link[o] && Intersects(LinkExtent(box, m, *m.Link[o]), cull)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::vector<LinkFault> DrawAllLinks(TOBox& box, Canvas& screen, bool target, bool selectedOnly,
+                                    const Rect* cull) {
     std::vector<LinkFault> faults;
-    c.pen = Pen{LinkPenColour(box), LinkPenWidth(box)};
+    NoCanvas hidden;
+    screen.pen = Pen{LinkPenColour(box), LinkPenWidth(box)};
     // Heads that are not full are filled with the background, never left open.
-    c.brush = Brush{box.colours().BackgroundColour, true};
+    screen.brush = Brush{box.colours().BackgroundColour, true};
     for (const auto& owned : box.Modules()) {
         TFigure& m = *owned;
         if (&m == box.LinkSource) continue;
         if (selectedOnly && !box.IsSelected(m)) continue;
+        Canvas& c = cull && LinksOutside(box, m, *cull) ? hidden : screen;
+        if (&c == &hidden) {
+            hidden.pen = screen.pen;
+            hidden.brush = screen.brush;
+        }
         LinkFault fault;
         if (!DrawModuleLinks(box, m, c, &fault)) {
             faults.push_back(fault);

@@ -52,8 +52,9 @@ void DrawArrowHeads(const TOBox& box, const TFigure& m, Canvas& c);
 // Every link and head in creation order, skipping the link being drawn with the
 // mouse. On screen the pass ends at the first stopped link; onto a target it
 // goes on with the next module, so a picture loses only the bad link. Returns
-// the stopped links.
-std::vector<LinkFault> DrawAllLinks(TOBox& box, Canvas& c, bool target, bool selectedOnly = false);
+// the stopped links. A link wholly outside *cull is only checked, not drawn.
+std::vector<LinkFault> DrawAllLinks(TOBox& box, Canvas& c, bool target, bool selectedOnly = false,
+                                    const Rect* cull = nullptr);
 
 // After drawing: warns about a stopped link and erases it, by the rules of the
 // link check. Call outside of painting.

@@ -5,6 +5,7 @@
 #include "canvas/LinkPainter.h"
 
 class QPainter;
+class QRect;
 
 namespace qm {
 
@@ -14,6 +15,8 @@ class TOBox;
 // position (page coordinates). The visible page is the painter's device less
 // that translation. A link stopped by an impossible coordinate comes back:
 // hand it to ReportLinkFault once the paint event is over (a warning may show).
+// With a device rectangle, only that part of the device is repainted.
 std::optional<LinkFault> PaintChartOnPainter(QPainter& painter, TOBox& box);
+std::optional<LinkFault> PaintChartOnPainter(QPainter& painter, TOBox& box, const QRect& part);
 
 }  // namespace qm

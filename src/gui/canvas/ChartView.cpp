@@ -1,6 +1,7 @@
 #include "canvas/ChartView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -34,7 +35,20 @@ QPoint ChartView::toPage(QPoint viewportPos) const {
     return viewportPos + QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
 }
 
-void ChartView::refresh() { viewport()->update(); }
+void ChartView::refresh() {
+    PaintState now = CapturePaintState(*box_);
+    std::optional<std::vector<Rect>> damage;
+    if (stepping_ && requested_) damage = PaintDamage(*requested_, now);
+    requested_ = std::move(now);
+    if (!damage) {
+        viewport()->update();
+        return;
+    }
+    QRegion region;
+    for (const Rect& r : *damage) region += QRect(r.left, r.top, r.width(), r.height());
+    region.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    viewport()->update(region);
+}
 
 void ChartView::followBoxScroll() {
     horizontalScrollBar()->setValue(box_->HorzPos);
@@ -61,12 +75,12 @@ void ChartView::scrollContentsBy(int, int) {
     refresh();
 }
 
-void ChartView::paintEvent(QPaintEvent*) {
+void ChartView::paintEvent(QPaintEvent* event) {
     std::optional<LinkFault> fault;
     {
         QPainter p(viewport());
         p.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-        fault = PaintChartOnPainter(p, *box_);
+        fault = PaintChartOnPainter(p, *box_, event->rect());
     }
     // The warning and the erasing of a bad link must not run inside a paint event.
     if (fault) {
@@ -85,7 +99,9 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
     lastMouse_ = toPage(event->position().toPoint());
+    stepping_ = true;
     if (onMouseMove) onMouseMove(event, lastMouse_);
+    stepping_ = false;
 }
 
 void ChartView::mouseReleaseEvent(QMouseEvent* event) {

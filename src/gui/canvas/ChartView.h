@@ -4,6 +4,9 @@
 // (HorzPos, VertPos); the chart asks for repaints through TOBox::Repaint.
 #include <QAbstractScrollArea>
 #include <functional>
+#include <optional>
+
+#include "canvas/PaintDamage.h"
 
 namespace qm {
 
@@ -27,7 +30,8 @@ public:
     MouseHandler onMousePress, onMouseMove, onMouseRelease, onDoubleClick;
     std::function<void(QWheelEvent*)> onWheel;
 
-    // Repaints the visible part of the page.
+    // Repaints the visible part of the page. During a mouse move (a drag step)
+    // only what changed since the last refresh is repainted.
     void refresh();
     // Scrolls to the chart box's HorzPos and VertPos.
     void followBoxScroll();
@@ -47,6 +51,8 @@ private:
 
     TOBox* box_;
     QPoint lastMouse_;
+    bool stepping_ = false;                 // inside a mouse move
+    std::optional<PaintState> requested_;   // the chart as the last refresh asked it shown
 };
 
 }  // namespace qm
