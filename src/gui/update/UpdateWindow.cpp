@@ -95,6 +95,12 @@ void UpdateWindow::Journal(const QString& text, unsigned colour) {
 void UpdateWindow::Go() { Go(LoadUpdateConfig()); }
 
 void UpdateWindow::Go(const UpdateConfig& config) {
+    // The window is not modal: Update again while a step runs only shows it.
+    if (busy_) {
+        show();
+        raise();
+        return;
+    }
     // There is no dial-up to bring online here: only a network known to be
     // down is worth the warning, and the check goes on regardless.
     if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability) &&
@@ -137,8 +143,10 @@ void UpdateWindow::Go(const UpdateConfig& config) {
     showDots_ = true;
     show();
     raise();
+    busy_ = true;
     QCoreApplication::processEvents();
     const int result = engine_->check();
+    busy_ = false;
     showDots_ = false;
     bTelech_->setEnabled(result == update::kNewer);
     if (result != update::kNewer) bAnnuler_->setText(QStringLiteral("&Close"));
@@ -147,7 +155,9 @@ void UpdateWindow::Go(const UpdateConfig& config) {
 void UpdateWindow::bTelechClick() {
     if (!engine_) return;
     bTelech_->setEnabled(false);
+    busy_ = true;
     const bool ready = engine_->download();
+    busy_ = false;
     lab_->clear();
     progress_->setValue(0);
     bInstaller_->setEnabled(ready);
@@ -157,7 +167,10 @@ void UpdateWindow::bTelechClick() {
 void UpdateWindow::bInstallerClick() {
     if (!engine_) return;
     bInstaller_->setEnabled(false);
-    if (engine_->install()) {
+    busy_ = true;
+    const bool started = engine_->install();
+    busy_ = false;
+    if (started) {
         // Every chart was closed before the window opened: nothing to ask.
         if (terminate) terminate();
         else QCoreApplication::exit(0);

@@ -60,6 +60,7 @@ private:
     QPushButton* bAnnuler_;
     WebUpdate* engine_ = nullptr;
     bool showDots_ = false;
+    bool busy_ = false;  // a step runs inside one of the handlers
 };
 
 }  // namespace qm

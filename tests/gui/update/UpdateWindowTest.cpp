@@ -94,6 +94,8 @@ TEST_F(UpdateWindowTest, CancelDuringTheDownload) {
     ASSERT_TRUE(window.downloadButton()->isEnabled());
     slow.stallMs = 20000;
     server.set(ProgramPath(), slow);
+    // Update again in the middle only shows the window.
+    QTimer::singleShot(200, &window, [&] { window.Go(config()); });
     QTimer::singleShot(400, window.cancelButton(), &QPushButton::click);
     window.downloadButton()->click();
     EXPECT_TRUE(Shows(window.log(), QString::fromLatin1(kTimeOut), kOrange));
