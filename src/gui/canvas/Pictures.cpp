@@ -100,10 +100,12 @@ QImage WithExactPalette(const QImage& image) {
     QRgb last = 0;
     uchar lastIndex = 0;
     bool any = false;
-    for (int y = 0; y < rgb.height(); ++y) {
+    // Runs of one colour are the common case: only a change looks the table up.
+    const int width = rgb.width(), height = rgb.height();
+    for (int y = 0; y < height; ++y) {
         const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* to = out.scanLine(y);
-        for (int x = 0; x < rgb.width(); ++x) {
+        for (int x = 0; x < width; ++x) {
             const QRgb c = in[x];
             if (!any || c != last) {
                 const qsizetype i = table.indexOf(c);
@@ -124,6 +126,10 @@ QImage WithExactPalette(const QImage& image) {
     return out;
 }
 
+namespace {
+constexpr int kPngQuality = 80;
+}  // namespace
+
 bool WriteChartPicture(TOBox& box, const std::string& path, bool blackAndWhite, std::string* error) {
     PictureFormat format;
     if (!PictureFormatOf(path, &format)) {
@@ -138,7 +144,9 @@ bool WriteChartPicture(TOBox& box, const std::string& path, bool blackAndWhite, 
         ImagePicture picture([&bytes](const QImage& image) {
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
-            return WithExactPalette(image).save(&buffer, "PNG");
+            // Qt turns quality 80 into zlib's level 1: a few per cent larger
+            // than the default level, several times faster, the same pixels.
+            return WithExactPalette(image).save(&buffer, "PNG", kPngQuality);
         });
         if (!CopyAsImage(box, picture, options)) {
             if (error) *error = "cannot draw the picture";
