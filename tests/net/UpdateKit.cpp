@@ -51,13 +51,16 @@ void Publish(LoopbackServer& server, const QString& path, const QByteArray& byte
 }
 
 InstallTree::InstallTree(const QString& name) {
-    root = QDir::tempPath() + QStringLiteral("/qm_update_") + name + QStringLiteral("_") +
-           QString::number(QCoreApplication::applicationPid());
+    const QString scratch = qEnvironmentVariable("TEST_TMPDIR", QDir::tempPath());
+    root = QDir(scratch).absoluteFilePath(QStringLiteral("qm_update_") + name + QStringLiteral("_") +
+                                          QString::number(QCoreApplication::applicationPid()));
     QDir(root).removeRecursively();
     bin = root + QStringLiteral("/Bin/");
     QDir().mkpath(bin);
     program = bin + QStringLiteral("quillmap");
 }
+
+InstallTree::~InstallTree() { QDir(root).removeRecursively(); }
 
 void InstallTree::install(const QByteArray& bytes, const QDateTime& dated) {
     QFile f(program);

@@ -32,7 +32,10 @@ void Publish(LoopbackServer& server, const QString& path, const QByteArray& byte
 
 // root/Bin/quillmap: an installed stand-in (mode 0755) dated `dated`.
 struct InstallTree {
-    explicit InstallTree(const QString& name);
+    explicit InstallTree(const QString& name);  // in the test's scratch folder
+    ~InstallTree();
+    InstallTree(const InstallTree&) = delete;
+    InstallTree& operator=(const InstallTree&) = delete;
     QString root;
     QString bin;  // with a trailing "/"
     QString program;
