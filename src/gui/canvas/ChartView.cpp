@@ -1,15 +1,19 @@
 #include "canvas/ChartView.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include "canvas/ChartPaint.h"
+#include "canvas/CanvasInteraction.h"
 #include "chart/OBox.h"
+#include "support/Encoding.h"
 
 namespace qm {
 
@@ -90,6 +94,32 @@ void ChartView::paintEvent(QPaintEvent* event) {
             if (self) ReportLinkFault(*self->box_, f);
         });
     }
+}
+
+QString ChartView::hintAt(QPoint page) const {
+    const TFigure* m = CanvasInteraction(*box_).moduleAt({page.x(), page.y()});
+    if (!m) return {};
+    // An empty hint shows the module's text, as the pointer's passing copies it.
+    QString hint = FromCp(m->Hint.empty() ? m->Text : m->Hint);
+    hint.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    hint.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return hint.trimmed();
+}
+
+bool ChartView::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QPoint page = toPage(help->pos());
+    const QString hint = hintAt(page);
+    if (hint.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    const TFigure* m = CanvasInteraction(*box_).moduleAt({page.x(), page.y()});
+    const QRect around(QPoint(m->Left, m->Top) - toPage(QPoint(0, 0)), QSize(m->Width, m->Height));
+    QToolTip::showText(help->globalPos(), hint, viewport(), around);
+    return true;
 }
 
 void ChartView::mousePressEvent(QMouseEvent* event) {

@@ -35,8 +35,12 @@ public:
     void refresh();
     // Scrolls to the chart box's HorzPos and VertPos.
     void followBoxScroll();
+    // The tool tip of the module at a page position (empty over the page).
+    QString hintAt(QPoint page) const;
 
 protected:
+    // Tool tips: the hint of the module under the pointer.
+    bool viewportEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

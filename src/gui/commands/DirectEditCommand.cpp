@@ -6,6 +6,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QtMath>
+#include <algorithm>
 #include <QTextEdit>
 #include <QTimer>
 #include <Qsci/qsciscintilla.h>
@@ -194,7 +198,26 @@ EditorBox DirectEditCommand::box() const {
 }
 
 void DirectEditCommand::place(const EditorBox& b) {
-    editor_->setGeometry(QRect(pageOrigin() + QPoint(b.left, b.top), QSize(b.width, b.height)));
+    // The Windows width is the least: the box widens about its centre until its
+    // lines fit without scrolling sideways, keeping 3 pixels off the page's edge.
+    const int needs = textWidth();
+    EditorBox fit = b;
+    if (fit.width < needs) {
+        fit.left = std::max(3, fit.left - (needs - fit.width) / 2);
+        fit.width = needs;
+    }
+    editor_->setGeometry(QRect(pageOrigin() + QPoint(fit.left, fit.top), QSize(fit.width, fit.height)));
+}
+
+int DirectEditCommand::textWidth() const {
+    const QFontMetrics fm(editor_->font());
+    int widest = fm.horizontalAdvance(QLatin1Char('x')) * 8;
+    for (const QString& line : editor_->toPlainText().split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    // Frame, document margins, the caret after the last character and the vertical scroll bar.
+    const int pad = 2 * (editor_->frameWidth() + qCeil(editor_->document()->documentMargin())) +
+                    fm.horizontalAdvance(QLatin1Char('x'));
+    return widest + pad + editor_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor_);
 }
 
 void DirectEditCommand::setColour(Colour c) {

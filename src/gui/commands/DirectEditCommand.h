@@ -60,6 +60,9 @@ private:
     QPoint pageOrigin() const;
 
     MainWindow& window_;
+    // The width the editor's lines need to show without scrolling sideways.
+    int textWidth() const;
+
     QTextEdit* editor_;
     QMenu* popup_ = nullptr;
     QAction *enlarge_ = nullptr, *cut_ = nullptr, *copy_ = nullptr, *selectAll_ = nullptr, *paste_ = nullptr,

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "canvas/ChartView.h"
+#include "support/FileDialogs.h"
 #include "chart/ChartFiles.h"
 #include "chart/ChartText.h"
 #include "chart/OBox.h"
@@ -46,11 +47,10 @@ QString WithExtension(const QString& path, const char* ext) {
 
 FileCommands::FileCommands(MainWindow& window) : QObject(&window), w_(window) {
     pickOpenFile = [this](const QString& start, const QString& filter) {
-        return QFileDialog::getOpenFileName(&w_, QString(), start, filter);
+        return PickOpenFile(&w_, start, filter);
     };
     pickSaveFile = [this](const QString& proposed, const QString& filter) {
-        return QFileDialog::getSaveFileName(&w_, QString(), proposed, filter, nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        return PickSaveFile(&w_, proposed, filter, false);
     };
     connectActions();
 }

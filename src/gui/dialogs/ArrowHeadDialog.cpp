@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "props/ArrowHeadPlace.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -40,7 +41,7 @@ bool ArrowHeadDialog::Go(TOBox& box) {
     box_ = &box;
     firstMove_ = true;
     adjustSize();
-    if (QWidget* p = parentWidget()) move(p->geometry().center() - rect().center());
+    CentreOn(*this, parentWidget());
     exec();
     box_ = nullptr;
     return true;

@@ -1,13 +1,17 @@
 #include "dialogs/AspectPictures.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QtMath>
 #include <QPainterPath>
 #include <QPolygonF>
 
 namespace qm {
 
-QPixmap AspectPicture(int item, int w, int h) {
-    QPixmap pm(w, h);
+QPixmap AspectPicture(int item, int w, int h, qreal ratio) {
+    if (ratio <= 0) ratio = qApp ? qApp->devicePixelRatio() : 1;
+    QPixmap pm(qCeil(w * ratio), qCeil(h * ratio));
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

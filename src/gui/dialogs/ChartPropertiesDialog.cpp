@@ -14,6 +14,7 @@
 
 #include "chart/OBox.h"
 #include "shell/WindowLook.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -166,7 +167,8 @@ ChartToolbarState ChartPropertiesDialog::Go(TOBox& box, QPoint topLeft) {
     box_ = &box;
     repaintPending_ = false;
     fill(OpenChartProperties(box));
-    move(topLeft);
+    adjustSize();
+    PlaceOnScreen(*this, topLeft, parentWidget());
     exec();
     repeat_->stop();
     box_ = nullptr;

@@ -1,6 +1,7 @@
 #include "dialogs/ChoiceDialog.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -11,13 +12,16 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "shell/WindowLook.h"
+#include "support/WindowPlacement.h"
+
 namespace qm {
 
 ChoiceDialog::ChoiceDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint) {
     QFont f(QStringLiteral("Comic Sans MS"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPixelSize(12);
+    f.setPixelSize(ScaledPixels(12));
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, QColor(0, 0, 128));
@@ -25,7 +29,10 @@ ChoiceDialog::ChoiceDialog(QWidget* parent)
 
     message_ = new QTextEdit(this);
     message_->setReadOnly(true);
-    message_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The dialog is sized to the message: no wrapping, a scroll bar only if ever needed.
+    message_->setLineWrapMode(QTextEdit::NoWrap);
+    message_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    message_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     message_->setFrameShape(QFrame::StyledPanel);
 
     group_ = new QGroupBox(tr("Choice here"), this);
@@ -91,8 +98,30 @@ void ChoiceDialog::fill(const QString& message, const QString& choices, const QS
     int w = 4;
     for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
     const int h2 = 50 + 23 * static_cast<int>(lines.size());
-    group_->setFixedWidth(panel);
-    setFixedSize(w + panel + 24, std::max(h, h2));
+    group_->setFixedWidth(std::max(panel, group_->minimumSizeHint().width()));
+    // The Windows sizes are the least; the message box also gets its frame and margins.
+    const int pad = 2 * (message_->frameWidth() + static_cast<int>(message_->document()->documentMargin())) + 2;
+    const QFontMetrics box(message_->font());
+    int textWidth = 4;
+    for (const QString& line : lines) textWidth = std::max(textWidth, box.horizontalAdvance(line));
+    message_->setMinimumSize(textWidth + pad, box.lineSpacing() * static_cast<int>(lines.size()) + pad);
+    // On a screen too narrow for message and choices side by side, the choices go below.
+    ensurePolished();
+    auto* columns = static_cast<QBoxLayout*>(layout());
+    auto least = [&](QBoxLayout::Direction d) {
+        columns->setDirection(d);
+        columns->invalidate();
+        columns->activate();
+        return columns->totalMinimumSize();
+    };
+    QSize size = least(QBoxLayout::LeftToRight);
+    size = QSize(std::max(w + panel + 24, size.width()), std::max(std::max(h, h2), size.height()));
+    const int room = AvailableArea(parentWidget()).width() - 16;
+    if (size.width() > room) {
+        size = least(QBoxLayout::TopToBottom);
+        size = QSize(std::max(std::min(w + panel + 24, room), size.width()), std::max(std::max(h, h2), size.height()));
+    }
+    setFixedSize(size);
 }
 
 int ChoiceDialog::Choisir(const QString& message, const QString& choices, const QString& caption, bool red) {
@@ -100,8 +129,7 @@ int ChoiceDialog::Choisir(const QString& message, const QString& choices, const 
     if (buttons_->buttons().isEmpty()) return -1;  // nothing to choose: never wait for ever
     QApplication::setOverrideCursor(Qt::ArrowCursor);
     closing_ = false;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this, parentWidget());
     exec();
     QApplication::restoreOverrideCursor();
     return index_;

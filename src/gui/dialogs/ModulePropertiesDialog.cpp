@@ -1,5 +1,6 @@
 #include "dialogs/ModulePropertiesDialog.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -19,6 +20,7 @@
 #include "dialogs/QtDialogs.h"
 #include "shell/WindowLook.h"
 #include "support/Encoding.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -29,12 +31,18 @@ ModulePropertiesDialog::ModulePropertiesDialog(QWidget* parent)
 
     auto* titleLabel = new QLabel(QStringLiteral("Title (2 lines maxi)"), this);
     title_ = new QPlainTextEdit(this);
+    title_->setObjectName(QStringLiteral("title"));
     title_->setLineWrapMode(QPlainTextEdit::NoWrap);
     title_->setTabChangesFocus(true);  // a tab is no character of a title
     title_->setFixedHeight(title_->fontMetrics().lineSpacing() * 2 + 12);
     title_->installEventFilter(this);
     title_->viewport()->installEventFilter(this);
     guidance_ = new QLabel(this);
+    guidance_->setObjectName(QStringLiteral("guidance"));
+    // Its room is kept while hidden: showing it must not move what is under the pointer.
+    QSizePolicy keep = guidance_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    guidance_->setSizePolicy(keep);
     guidance_->hide();
 
     aspect_ = new QGroupBox(QStringLiteral("Graphic aspect ISO 5807"), this);
@@ -96,10 +104,23 @@ bool ModulePropertiesDialog::Go(TFigure& m, char kind) {
     if (QAbstractButton* b = aspects_->button(item)) b->setChecked(true);
     help_->setIcon(AspectPicture(item));
 
-    setFixedWidth(ModulePropertiesWidth(kind));
-    adjustSize();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // The width of the Windows form is the least it takes; the text decides the rest.
+    // On a screen too narrow for the two columns, the aspects go below the title.
+    ensurePolished();
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    auto* columns = static_cast<QBoxLayout*>(layout());
+    auto needs = [&](QBoxLayout::Direction d) {
+        columns->setDirection(d);
+        columns->invalidate();
+        columns->activate();
+        return columns->totalSizeHint();
+    };
+    QSize size = needs(QBoxLayout::LeftToRight);
+    const int room = AvailableArea(parentWidget()).width() - (FrameSize(*this).width() - width());
+    if (std::max(ModulePropertiesWidth(kind), size.width()) > room) size = needs(QBoxLayout::TopToBottom);
+    setFixedSize(std::max(std::min(ModulePropertiesWidth(kind), room), size.width()), size.height());
+    CentreOnScreen(*this, parentWidget());
     title_->setFocus();
     return exec() == QDialog::Accepted;
 }

@@ -11,6 +11,7 @@
 #include "chart/OBox.h"
 #include "shell/WindowLook.h"
 #include "support/Settings.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -117,7 +118,8 @@ bool OptionsDialog::Go() {
         return false;
     }
     fill();
-    if (QWidget* p = parentWidget()) move(p->geometry().center() - rect().center());
+    adjustSize();
+    CentreOn(*this, parentWidget());
     return exec() == QDialog::Accepted;
 }
 

@@ -41,8 +41,17 @@ StringChoiceDialog* QtDialogs::stringChoiceDialog() const { return stringChoice_
 TextEntryDialog* QtDialogs::textEntryDialog() const { return textEntry_; }
 TimedMessage* QtDialogs::timedMessageWindow() const { return timed_; }
 
+QWidget* QtDialogs::messageParent() const {
+    // A message raised while a dialog is up belongs to that dialog, above it.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+    return main_ && main_->isVisible() ? main_.data() : nullptr;
+}
+
 bool QtDialogs::message(const std::string& text, int kind) {
-    QMessageBox box(main_ && main_->isVisible() ? main_.data() : nullptr);
+    QWidget* parent = messageParent();
+    QMessageBox box(parent);
+    if (parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setText(MessageText(text));
     switch (kind) {
     case MsgQuestion:

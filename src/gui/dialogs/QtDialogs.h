@@ -34,6 +34,8 @@ public:
     TimedMessage* timedMessageWindow() const;
 
 private:
+    QWidget* messageParent() const;
+
     QPointer<QWidget> main_;
     // Parented to the main window when there is one; whichever goes first frees them.
     QPointer<ChoiceDialog> choice_;

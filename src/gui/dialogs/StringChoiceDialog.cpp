@@ -4,13 +4,16 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "support/Encoding.h"
+#include "support/WindowPlacement.h"
 #include "support/Words.h"
 
 namespace qm {
@@ -41,6 +44,17 @@ StringChoiceDialog::StringChoiceDialog(QWidget* parent)
         raise();
         activateWindow();
     });
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    rows->setSpacing(kMargin);
+    rows->addWidget(list_);
+    rows->addWidget(edit_);
+    rows->addLayout(buttons);
     layoutFor(kDefaultWidth);
 }
 
@@ -65,29 +79,11 @@ QStringList StringChoiceDialog::ItemsOf(const QString& value, int options) {
 }
 
 void StringChoiceDialog::layoutFor(int width) {
-    const int inner = width - 2 * kMargin;
-    const int rowH = edit_->sizeHint().height();
-    const bool listShown = !list_->isHidden();
-    const bool editShown = !edit_->isHidden();
-    int y = kMargin;
-    if (listShown) {
-        list_->setGeometry(kMargin, y, inner, rowH);
-        y += rowH + kMargin;
-    }
-    if (editShown) {
-        edit_->setGeometry(kMargin, y, inner, rowH);
-        y += rowH + kMargin;
-    }
-    const int bw = 90;
-    const int bh = ok_->sizeHint().height();
-    if (!ok_->isHidden()) {
-        ok_->setGeometry(width / 2 - bw - kMargin / 2, y, bw, bh);
-        cancel_->setGeometry(width / 2 + kMargin / 2, y, bw, bh);
-    } else {
-        cancel_->setGeometry((width - bw) / 2, y, bw, bh);
-    }
-    y += bh + kMargin;
-    setFixedSize(width, y);
+    // The layout gives each row its height; width is the least the window takes.
+    layout()->invalidate();
+    layout()->activate();
+    const QSize least = layout()->totalMinimumSize();
+    setFixedSize(std::max(width, least.width()), least.height());
 }
 
 bool StringChoiceDialog::Go(const QString& title, QString& value, int width, bool nearActive, int options) {
@@ -114,9 +110,9 @@ bool StringChoiceDialog::Go(const QString& title, QString& value, int width, boo
     QWidget* active = QApplication::activeWindow();
     if (nearActive && active && active != this) {
         const QRect f = active->frameGeometry();
-        move(f.left() + 50, f.top() + f.height() - active->height());
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
+        PlaceOnScreen(*this, QPoint(f.left() + 50, f.top() + f.height() - active->height()), active);
+    } else {
+        CentreOnScreen(*this, parentWidget());
     }
 
     show();

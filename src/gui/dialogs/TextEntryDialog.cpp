@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "support/WindowPlacement.h"
+
 namespace qm {
 
 TextEntryDialog::TextEntryDialog(QWidget* parent)
@@ -33,6 +35,7 @@ TextEntryDialog::TextEntryDialog(QWidget* parent)
     layout->addWidget(editor_, 1);
     layout->addLayout(buttons);
     setSizeGripEnabled(true);
+    setObjectName(QStringLiteral("GetTxtForm"));
     resize(420, 260);
 }
 
@@ -44,9 +47,11 @@ bool TextEntryDialog::Go(const QString& caption, QString& text) {
     editor_->setPlainText(shown);
     editor_->selectAll();
     editor_->setFocus();
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    if (exec() != QDialog::Accepted) return false;
+    RestoreSize(*this, size());
+    CentreOnScreen(*this, parentWidget());
+    const int result = exec();
+    RememberSize(*this);
+    if (result != QDialog::Accepted) return false;
     text = editor_->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return true;

@@ -1,11 +1,14 @@
 #include "dialogs/TimedMessage.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -44,10 +47,13 @@ void TimedMessage::prepare(const QString& message, const QString& advice) {
         advice_->setText(advice + QStringLiteral(".."));
         advice_->adjustSize();
     }
-    const int width = message.size() <= 6 ? 135 : 22 * static_cast<int>(message.size());
-    setFixedSize(width, kHeight);
+    // The Windows widths are the least; a wider font still shows the whole message.
     message_->setText(message);
-    message_->setGeometry(4, 24, width - 8, kHeight - 28);
+    const QSize text = message_->sizeHint();
+    const int width = std::max(message.size() <= 6 ? 135 : 22 * static_cast<int>(message.size()), text.width() + 8);
+    const int height = std::max(kHeight, text.height() + 28);
+    setFixedSize(std::max(width, advice_->width() + 8), height);
+    message_->setGeometry(4, 24, this->width() - 8, height - 28);
     update();
 }
 
@@ -58,10 +64,7 @@ void TimedMessage::paintEvent(QPaintEvent*) {
 
 void TimedMessage::Go(int milliseconds, const QString& message, const QString& advice) {
     prepare(message, advice);
-    QRect around;
-    if (centreOn_ && centreOn_->isVisible()) around = centreOn_->frameGeometry();
-    else if (QScreen* screen = QGuiApplication::primaryScreen()) around = screen->availableGeometry();
-    move(around.center() - rect().center());
+    CentreOn(*this, centreOn_);
     show();
     raise();
     if (milliseconds > 0) {

@@ -21,6 +21,7 @@
 #include "support/CodeTokens.h"
 #include "text/AscLexer.h"
 #include "support/Encoding.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -35,6 +36,7 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     setWindowTitle(QStringLiteral("Use a macro-structure"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(kWidth, kHeight);
+    setSizeGripEnabled(true);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     sbHolder_ = new QWidget(split);
@@ -47,20 +49,10 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     MacList_->setMouseTracking(true);
     sxEdit_ = new QsciScintilla(right);
     sxEdit_->setObjectName(QStringLiteral("sxEdit"));
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(13);
-    sxEdit_->setFont(mono);
     // The main window's "asc" highlighter, its first format on the pane's colour.
     auto* lexer = new AscLexer(sxEdit_);
+    sxEdit_->setFont(lexer->defaultFont(0));
     lexer->setPaper(sxEdit_->paper(), 0);
-    // QScintilla sizes a style by its font's point size: the lexer's pixel
-    // sizes alone would draw the code a few pixels high.
-    for (int style = CodeDefault; style <= CodePreprocessor; ++style) {
-        QFont f = lexer->defaultFont(style);
-        f.setPointSizeF(f.pixelSize() * 72.0 / sxEdit_->logicalDpiY());
-        lexer->setFont(f, style);
-    }
     sxEdit_->setLexer(lexer);
     sxEdit_->setTabWidth(4);
     sxEdit_->setMarginWidth(0, 0);
@@ -68,13 +60,18 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     sxEdit_->setMarginWidth(2, 0);
     sxEdit_->setUtf8(true);
     sxEdit_->viewport()->setMouseTracking(true);
+    // Zooming out never makes the code smaller than its reading size.
+    connect(sxEdit_, &QsciScintilla::SCN_ZOOM, this, [this] {
+        if (sxEdit_->SendScintilla(QsciScintillaBase::SCI_GETZOOM) < 0) sxEdit_->zoomTo(0);
+    });
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 
     Panel1_ = new QWidget(this);
     Panel1_->setObjectName(QStringLiteral("Panel1"));
     Panel1_->setMouseTracking(true);
-    auto* bottom = new QHBoxLayout(Panel1_);
+    auto* rows = new QVBoxLayout(Panel1_);
+    auto* bottom = new QHBoxLayout;
     AideLab_ = new QLabel(QStringLiteral("Help"), Panel1_);
     AideLab_->setObjectName(QStringLiteral("AideLab"));
     QPalette blue = AideLab_->palette();
@@ -83,6 +80,14 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     QFont bold = AideLab_->font();
     bold.setBold(true);
     AideLab_->setFont(bold);
+    // The help line has a row of its own, as wide as its longest text from the start:
+    // a new text never resizes the window.
+    int help = 0;
+    for (const char* text : {"Help", "Click on modules to modify", "Choose a macro. You can use keyboard arrows",
+                             "Change zoom"})
+        help = std::max(help, AideLab_->fontMetrics().horizontalAdvance(QString::fromLatin1(text)));
+    AideLab_->setMinimumWidth(help + 2 * AideLab_->margin() + 4);
+    AideLab_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bZoom_ = new QToolButton(Panel1_);
     bZoom_->setObjectName(QStringLiteral("bZoom"));
     bZoom_->setText(QStringLiteral("Zoom"));
@@ -90,21 +95,21 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
     SPLab_->setObjectName(QStringLiteral("SPLab"));
     edSP_ = new QLineEdit(Panel1_);
     edSP_->setObjectName(QStringLiteral("edSP"));
+    edSP_->setMinimumWidth(edSP_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 18);
     bImplanter_ = new QPushButton(Panel1_);
     bImplanter_->setObjectName(QStringLiteral("bImplanter"));
     bImplanter_->setDefault(true);
     bCancel_ = new QPushButton(QStringLiteral("Cancel"), Panel1_);
     bCancel_->setObjectName(QStringLiteral("bCancel"));
-    // The help line gives way to the name field: a long help text is cut
-    // rather than squeezing the field to nothing.
-    AideLab_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    edSP_->setMinimumWidth(edSP_->fontMetrics().averageCharWidth() * 14);
-    bottom->addWidget(AideLab_, 1);
     bottom->addWidget(bZoom_);
+    bottom->addSpacing(8);
     bottom->addWidget(SPLab_);
-    bottom->addWidget(edSP_);
+    bottom->addWidget(edSP_, 1);
+    bottom->addSpacing(8);
     bottom->addWidget(bImplanter_);
     bottom->addWidget(bCancel_);
+    rows->addWidget(AideLab_);
+    rows->addLayout(bottom);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -183,8 +188,6 @@ void MacroWindow::sync() {
 }
 
 void MacroWindow::prepare(int insertX, int insertY, char groupLetter) {
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(std::max(0, screen->geometry().width() - width() - 3), y());
     // The name field empties without reloading: the session does that once
     // the new preview exists.
     edSP_->blockSignals(true);
@@ -198,8 +201,24 @@ void MacroWindow::prepare(int insertX, int insertY, char groupLetter) {
     at.InsertY = static_cast<std::int16_t>(insertY);
     at.GroupLetter = groupLetter;
     session_.Open(*user, at);
+    // The first opening shows the first structure rather than an empty preview.
+    if (session_.Selected() < 0 && !session_.Names().empty()) session_.Select(0);
     fillList();
     sync();
+    place();
+}
+
+void MacroWindow::place() {
+    if (!sized_) {
+        RestoreSize(*this, QSize(kWidth, kHeight));
+        sized_ = true;
+    }
+    // At the right edge of the main window's screen, wholly on it.
+    FitContent(*this);
+    const QRect area = AvailableArea(parentWidget());
+    const QSize frame = FrameSize(*this);
+    PlaceOnScreen(*this, QPoint(area.right() + 1 - frame.width() - 3, area.top() + (area.height() - frame.height()) / 2),
+                  parentWidget());
 }
 
 void MacroWindow::Go(int insertX, int insertY, char groupLetter) {
@@ -243,12 +262,15 @@ void MacroWindow::closeEvent(QCloseEvent* event) {
 void MacroWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     session_.OnScreen = true;
+    // The structure loaded before the window showed still needs its code in the pane.
+    if (sxEdit_->text().isEmpty() && session_.Selected() >= 0) session_.MacListClick();
     // The list would take the focus and, with it, select its first entry.
     edSP_->setFocus();
 }
 
 void MacroWindow::hideEvent(QHideEvent* event) {
     session_.OnScreen = false;
+    RememberSize(*this);
     QDialog::hideEvent(event);
 }
 

@@ -63,6 +63,7 @@ private:
     void showPreview();
     void dropPreview();
     void sync();
+    void place();
 
     Program& program_;
     MacroSession session_;
@@ -78,6 +79,7 @@ private:
     QPushButton* bImplanter_ = nullptr;
     QPushButton* bCancel_ = nullptr;
     bool filling_ = false;
+    bool sized_ = false;
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "shell/ChartTab.h"
 #include "shell/MainWindow.h"
 #include "support/PrinterPage.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -44,7 +45,10 @@ void PrintCommand::PrintClick() {
         box->Pbx.DirectEdit = false;
     }
     ChartView* view = tab->view();
-    const QPoint beside = view->mapToGlobal(QPoint(view->width() - 260, 10));
+    // At the right of the chart area, its whole frame inside it.
+    window_print_->adjustSize();
+    const int wide = FrameSize(*window_print_).width();
+    const QPoint beside = view->mapToGlobal(QPoint(view->width() - wide - 4, 10));
     window_print_->Go(*box, beside, view, window_.settings().Hints());
 }
 

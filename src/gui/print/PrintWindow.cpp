@@ -19,6 +19,7 @@
 #include "print/PrintPort.h"
 #include "print/PrintScale.h"
 #include "shell/Icons.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -174,7 +175,8 @@ bool PrintWindow::start(TOBox& box, QPoint pos, ChartView* view, bool hints) {
         view_ = nullptr;
         return false;
     }
-    move(pos);
+    adjustSize();
+    PlaceOnScreen(*this, pos, parentWidget());
     {
         // Setting the ranges must not scroll the chart.
         const QSignalBlocker h(sbH);

@@ -1,5 +1,8 @@
 #include "shell/Cursors.h"
 
+#include <QGuiApplication>
+#include <QtMath>
+
 #include "canvas/Cursors.h"
 #include "shell/ClosedPath.h"
 
@@ -65,8 +68,10 @@ const char* CursorTable::resourceName(int number) {
     return number >= 1 && number <= kCount ? kNames[number - 1] : "";
 }
 
-QPixmap CursorTable::draw(int number, QPoint* hotSpot) {
-    QPixmap pm(32, 32);
+QPixmap CursorTable::draw(int number, QPoint* hotSpot, qreal ratio) {
+    if (ratio <= 0) ratio = qApp ? qApp->devicePixelRatio() : 1;
+    QPixmap pm(qCeil(32 * ratio), qCeil(32 * ratio));
+    pm.setDevicePixelRatio(ratio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);

@@ -19,7 +19,8 @@ public:
     bool has(int number) const { return cursors_.contains(number); }
     static const char* resourceName(int number);
     // The picture of one cursor (32 x 32, transparent), and where it points.
-    static QPixmap draw(int number, QPoint* hotSpot);
+    // Drawn for a device pixel ratio (0: the application's), hot spot in logical pixels.
+    static QPixmap draw(int number, QPoint* hotSpot, qreal ratio = 0);
 
 private:
     QMap<int, QCursor> cursors_;

@@ -6,6 +6,9 @@
 #include <QMenu>
 #include <QToolBar>
 #include <QToolButton>
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
 
 #include "shell/Icons.h"
 #include "support/Settings.h"
@@ -33,6 +36,17 @@ QToolButton* DropDown(QToolBar* bar, const QString& caption, QMenu* menu) {
     b->setMenu(menu);
     b->setPopupMode(QToolButton::InstantPopup);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The menu takes the pointer, so the button never hears it leave: once the
+    // menu is gone it is hovered only if the pointer is really over it.
+    QObject::connect(menu, &QMenu::aboutToHide, b, [b] {
+        QTimer::singleShot(0, b, [b] {
+            if (b->rect().contains(b->mapFromGlobal(QCursor::pos()))) return;
+            QEvent leave(QEvent::Leave);
+            QApplication::sendEvent(b, &leave);
+            b->setAttribute(Qt::WA_UnderMouse, false);
+            b->update();
+        });
+    });
     bar->addWidget(b);
     return b;
 }

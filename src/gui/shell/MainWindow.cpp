@@ -159,7 +159,7 @@ void MainWindow::buildCentre() {
     dirEdit_->setObjectName(QStringLiteral("DirEdit"));
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::Monospace);
-    mono.setPixelSize(13);
+    mono.setPixelSize(ScaledPixels(13));
     dirEdit_->setFont(mono);
     dirEdit_->setLineWrapMode(QTextEdit::NoWrap);
     dirEdit_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <Qsci/qsciscintilla.h>
 
+#include "shell/WindowLook.h"
 #include "support/CodeTokens.h"
 
 namespace qm {
@@ -76,7 +77,8 @@ QColor AscLexer::defaultPaper(int) const { return Qt::white; }
 QFont AscLexer::defaultFont(int style) const {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
-    f.setPixelSize(13);
+    // Points: the editor component reads a pixel size as a point size of -1.
+    f.setPointSizeF(PointsForPixels(13));
     f.setBold(style == CodeSymbol || style == CodeNumber || style == CodeKeyword || style == CodeComment ||
               style == CodePreprocessor);
     f.setItalic(style == CodePreprocessor);

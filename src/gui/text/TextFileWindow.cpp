@@ -15,7 +15,9 @@
 
 #include "text/IniLexer.h"
 #include "support/Encoding.h"
+#include "support/FileDialogs.h"
 #include "support/FileSystem.h"
+#include "support/WindowPlacement.h"
 
 namespace qm {
 
@@ -39,10 +41,10 @@ TextFileWindow::TextFileWindow(Dialogs& dialogs, QWidget* parent)
     connect(editor_, &QsciScintilla::textChanged, this, [this] { save_->setEnabled(true); });
     resize(720, 600);
     pickOpenFile = [this](const QString& start, const QString& filter) {
-        return QFileDialog::getOpenFileName(this, QString(), start, filter);
+        return PickOpenFile(this, start, filter);
     };
     pickSaveFile = [this](const QString& proposed, const QString& filter) {
-        return QFileDialog::getSaveFileName(this, QString(), proposed, filter);
+        return PickSaveFile(this, proposed, filter, true);
     };
 }
 
@@ -70,11 +72,8 @@ void TextFileWindow::Go(const QString& path, const QString* text, bool modal) {
     path_ = path;
     if (!placed_) {
         // Centred the first time; after that it stays where the user put it.
-        if (QScreen* s = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(s->availableGeometry().center());
-            move(r.topLeft());
-        }
+        RestoreSize(*this, size());
+        CentreOnScreen(*this, parentWidget());
         placed_ = true;
     }
     if (text) {
@@ -186,6 +185,7 @@ bool TextFileWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TextFileWindow::closeEvent(QCloseEvent* event) {
+    RememberSize(*this);
     if (editor_->isModified()) {
         if (dialogs_.message("The text has been modified\r\rSave it ?", MsgQuestion) && !writeTo(windowTitle())) {
             event->ignore();  // the write failed: keep the text on screen rather than lose it
@@ -202,9 +202,7 @@ bool TextFileWindow::event(QEvent* event) {
 }
 
 void TextFileWindow::fitScreenHeight() {
-    QScreen* s = screen();
-    if (!s) return;
-    const QRect avail = s->availableGeometry();
+    const QRect avail = AvailableArea(parentWidget() ? parentWidget() : this);
     const QRect want(frameGeometry().left(), avail.top(), frameGeometry().width(), avail.height() - 2);
     if (frameGeometry() != want) {
         move(want.left(), want.top());

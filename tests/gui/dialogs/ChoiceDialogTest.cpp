@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
@@ -17,7 +20,9 @@ TEST(ChoiceDialog, SizesFollowChoicesAndMessageLines) {
     EXPECT_EQ(d.windowTitle(), "Caption");
     EXPECT_EQ(d.choiceGroup()->title(), "Choice here");
     EXPECT_EQ(d.choiceGroup()->findChildren<QRadioButton*>().size(), 2);
-    EXPECT_EQ(d.choiceGroup()->width(), 100);
+    // 100 at the least, more only when the caption "Choice here" needs it at this font.
+    EXPECT_EQ(d.choiceGroup()->width(), std::max(100, d.choiceGroup()->minimumSizeHint().width()));
+    EXPECT_LE(d.choiceGroup()->width(), 110);
 
     d.fill("one\ntwo\nthree\nfour", "A|B|", "Caption", false);
     EXPECT_EQ(d.height(), 142);  // 50 + 4 x 23
@@ -27,7 +32,26 @@ TEST(ChoiceDialog, SizesFollowChoicesAndMessageLines) {
     const QString wide = "A rather long choice for the panel";
     d.fill("x", wide + "|", "c", false);
     EXPECT_EQ(d.choiceGroup()->width(), fm.horizontalAdvance(wide) + 50);
-    EXPECT_EQ(d.width(), fm.horizontalAdvance("x") + fm.horizontalAdvance(wide) + 50 + 24);
+    // The Windows width is the least; the message box's frame and margins come on top.
+    EXPECT_GE(d.width(), fm.horizontalAdvance("x") + fm.horizontalAdvance(wide) + 50 + 24);
+    EXPECT_LE(d.width(), fm.horizontalAdvance("x") + fm.horizontalAdvance(wide) + 50 + 24 + 40);
+}
+
+TEST(ChoiceDialog, TheTemplateMessageShowsWholeWithoutWrapOrScrollBar) {
+    ChoiceDialog d;
+    const QString message =
+        "       You can use a template..           \n\nif no template, click on \"Empty page\".\n\n\"Empty page "
+        "with auto link\" Auto trace arrows";
+    d.fill(message, "Empty page|Empty page with auto link|Pump|Tank|", "How to start a new flowchart ?", false);
+    d.show();
+    QApplication::processEvents();
+    QTextEdit* box = d.messageBox();
+    EXPECT_EQ(box->lineWrapMode(), QTextEdit::NoWrap);
+    EXPECT_FALSE(box->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(box->horizontalScrollBar()->isVisible());
+    EXPECT_LE(box->document()->size().width(), box->viewport()->width());
+    EXPECT_LE(box->document()->size().height(), box->viewport()->height());
+    d.hide();
 }
 
 TEST(ChoiceDialog, MessageColourAndLineBreaks) {

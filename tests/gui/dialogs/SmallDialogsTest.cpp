@@ -184,6 +184,38 @@ TEST(QtDialogs, StringAndTextGoThroughWindows1252) {
     EXPECT_EQ(value, "na\xEFve");
 }
 
+TEST(QtDialogs, AMessageRaisedFromADialogBelongsToItAndShowsAboveIt) {
+    QWidget main;
+    main.show();
+    QtDialogs d(&main);
+    for (const bool onTop : {false, true}) {
+        SCOPED_TRACE(onTop);
+        QDialog dialog(&main, onTop ? Qt::Dialog | Qt::WindowStaysOnTopHint : Qt::Dialog);
+        QWidget* parent = nullptr;
+        bool boxOnTop = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            WhenModal([&](QWidget* w) {
+                parent = w->parentWidget();
+                boxOnTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+            });
+            d.message("The module must have a title", MsgWarning);
+            dialog.reject();
+        });
+        dialog.exec();
+        EXPECT_EQ(parent, &dialog);
+        EXPECT_EQ(boxOnTop, onTop);
+    }
+    // With no dialog up, the main window holds it.
+    QWidget* parent = nullptr;
+    WhenModal([&](QWidget* w) {
+        parent = w->parentWidget();
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    d.message("Alone", MsgInformation);
+    EXPECT_EQ(parent, &main);
+}
+
 TEST(StringChoice, PlacedNearTheActiveWindowAndBroughtBackEverySecond) {
     QWidget owner;
     owner.setGeometry(200, 150, 500, 400);

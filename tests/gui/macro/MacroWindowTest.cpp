@@ -82,15 +82,36 @@ TEST(MacroWindow, TheFirstOpening) {
     EXPECT_EQ(f.form->bCancel()->text(), "Cancel");
     EXPECT_EQ(f.form->AideLab()->text(), "Help");
     EXPECT_TRUE(f.form->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_FALSE(f.form->bImplanter()->isEnabled());
     EXPECT_TRUE(f.form->bImplanter()->isDefault());
     ASSERT_EQ(f.form->MacList()->count(), 3);
     EXPECT_EQ(f.form->MacList()->item(0)->text(), "If else");
     EXPECT_EQ(f.form->MacList()->item(1)->text(), "switch");
-    EXPECT_EQ(f.form->MacList()->currentRow(), -1);
+    // Never an empty preview: the first structure is shown, with its code, ready to place.
+    EXPECT_EQ(f.form->MacList()->currentRow(), 0);
     ASSERT_NE(f.form->sb(), nullptr);
-    EXPECT_EQ(f.form->session().Preview()->ModuleCount(), 0);
+    EXPECT_GT(f.form->session().Preview()->ModuleCount(), 0);
+    EXPECT_TRUE(f.form->sxEdit()->text().startsWith("if("));
+    EXPECT_TRUE(f.form->bImplanter()->isEnabled());
     EXPECT_EQ(f.user.program.current, f.form->session().Preview());
+    f.form->reject();
+}
+
+TEST(MacroWindow, TheCodeReadsAtThirteenPixelsAtEveryZoom) {
+    WindowFixture f;
+    f.open();
+    f.clickList(1);
+    QsciScintilla* pane = f.form->sxEdit();
+    auto lineHeight = [pane] { return static_cast<int>(pane->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0ul)); };
+    const int normal = lineHeight();
+    EXPECT_GE(normal, 13);
+    EXPECT_LE(normal, 24);
+    pane->zoomTo(-6);  // Ctrl+minus as far as it goes
+    EXPECT_GE(lineHeight(), normal);
+    pane->zoomTo(4);
+    EXPECT_GT(lineHeight(), normal);
+    pane->zoomTo(0);
+    f.form->bZoomClick();  // the preview's zoom leaves the code alone
+    EXPECT_EQ(lineHeight(), normal);
     f.form->reject();
 }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -287,7 +288,10 @@ TEST(AscLexer, NamesStylesAndColoursTheCode) {
     EXPECT_TRUE(lexer.defaultFont(CodePreprocessor).italic());
     EXPECT_TRUE(lexer.defaultFont(CodeKeyword).bold());
     EXPECT_FALSE(lexer.defaultFont(CodeIdentifier).bold());
-    EXPECT_EQ(lexer.defaultFont(CodeDefault).pixelSize(), 13);
+    // 13 pixels, given in points: the editor reads a pixel size as a point size of -1.
+    const QFont code = lexer.defaultFont(CodeDefault);
+    EXPECT_EQ(code.pixelSize(), -1);
+    EXPECT_NEAR(code.pointSizeF() * QGuiApplication::primaryScreen()->logicalDotsPerInchY() / 72, 13, 0.5);
 
     QsciScintilla editor;
     editor.setLexer(&lexer);
@@ -316,6 +320,19 @@ TEST(AscLexer, NamesStylesAndColoursTheCode) {
                   QsciScintillaBase::SC_FOLDLEVELNUMBERMASK,
               QsciScintillaBase::SC_FOLDLEVELBASE + 1);
     editor.setLexer(nullptr);
+}
+
+TEST_F(DirectEditTest, ALongTitleWidensTheEditorAboutItsModuleSoNothingScrolls) {
+    MainWindow& w = Open();
+    a->Title = "Start the pump motor\r\nthen open valve";
+    w.actions().directEdit->trigger();
+    MoveTo(a->Left + 10, a->Top + 10);
+    ASSERT_TRUE(Editor()->isVisible());
+    QApplication::processEvents();
+    EXPECT_GT(Editor()->width(), a->Width + 30);
+    EXPECT_EQ(Editor()->horizontalScrollBar()->maximum(), 0);
+    const QPoint centre = OnScreen(a->Left + a->Width / 2, a->Top + a->Height / 2);
+    EXPECT_LE(std::abs(EditorOnViewport().center().x() - centre.x()), 1);
 }
 
 }  // namespace

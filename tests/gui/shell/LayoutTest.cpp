@@ -5,12 +5,18 @@
 #include <QImage>
 #include <QLabel>
 #include <QTabBar>
+#include <QTest>
 #include <QTextEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 
+#include "ChartFixture.h"
 #include "ShellFixture.h"
+#include "canvas/ChartView.h"
+#include "chart/Figure.h"
+#include "shell/ChartTab.h"
 
 using namespace qm;
 using namespace qm::test;
@@ -147,5 +153,79 @@ TEST_F(Layout, ToolTipsFollowTheHintsOption) {
         EXPECT_EQ(QToolTip::text(), hints ? QString("New chart") : QString());
         QToolTip::hideText();
         window.reset();
+    }
+}
+
+namespace {
+// A hidden tip keeps its text while it fades out.
+void HideTip() {
+    QToolTip::hideText();
+    for (int i = 0; i < 100 && QToolTip::isVisible(); ++i) QTest::qWait(10);
+}
+QString ShownTip() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+}  // namespace
+
+TEST_F(Layout, ModuleHintsShowOnTheCanvasAsTheHintsOptionSays) {
+    struct Case {
+        std::uint8_t typ;
+        std::string hint, text;
+        QString shown;
+    };
+    const Case cases[] = {
+        {TypComment, "Double click to text edit", "a note", "Double click to text edit"},
+        {TypSequence, "if(a)\r\n{\r\n  A_B;\r\n}", "A_A;", "if(a)\n{\n  A_B;\n}"},  // a macro head: its code
+        {TypSequence, "", "x = 1;", "x = 1;"},  // no hint: the module's text
+        {TypSequence, "", "", ""},
+    };
+    for (const bool hints : {true, false}) {
+        Settings s = Defaults();
+        s.setHints(hints);
+        WriteSettings(s);
+        MainWindow& w = StartReady();
+        w.show();
+        w.NewClick();
+        ChartView* view = w.activeTab()->view();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "hints " << hints << " " << c.shown.toStdString());
+            TFigure* m = AddModule(*w.current(), c.typ, 200, 160, "M");
+            m->Hint = c.hint;
+            m->Text = c.text;
+            HideTip();
+            const QPoint at = QPoint(m->Left + 5, m->Top + 5) - view->toPage(QPoint(0, 0));
+            QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(view->viewport(), &help);
+            EXPECT_EQ(ShownTip(), hints ? c.shown : QString());
+            m->Visible = false;  // out of the way of the next case
+        }
+        // Over the bare page nothing shows.
+        HideTip();
+        QHelpEvent page(QEvent::ToolTip, QPoint(700, 500), view->viewport()->mapToGlobal(QPoint(700, 500)));
+        QApplication::sendEvent(view->viewport(), &page);
+        EXPECT_EQ(ShownTip(), QString());
+        window.reset();
+    }
+}
+
+TEST_F(Layout, MenuButtonsDropTheirFrameOnceTheirMenuCloses) {
+    MainWindow& w = StartReady();
+    w.show();
+    QApplication::processEvents();
+    for (const char* caption : {"Files", "Edit"}) {
+        SCOPED_TRACE(caption);
+        QToolButton* button = nullptr;
+        for (auto* b : w.actions().menusBar->findChildren<QToolButton*>())
+            if (b->text() == caption) button = b;
+        ASSERT_NE(button, nullptr);
+        w.NewClick();  // "Edit" needs a chart
+        const QImage plain = button->grab().toImage();
+        // The pointer comes onto the button, opens its menu and leaves with the menu.
+        QCursor::setPos(w.mapToGlobal(QPoint(w.width() / 2, w.height() - 20)));
+        QEnterEvent enter(QPointF(4, 4), QPointF(4, 4), button->mapToGlobal(QPointF(4, 4)));
+        QApplication::sendEvent(button, &enter);
+        QTimer::singleShot(50, button->menu(), [button] { button->menu()->hide(); });
+        button->showMenu();
+        QTest::qWait(20);
+        EXPECT_FALSE(button->underMouse());
+        EXPECT_EQ(button->grab().toImage(), plain);
     }
 }

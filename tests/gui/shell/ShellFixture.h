@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QCoreApplication>
 #include <memory>
 
 #include "FakeDialogs.h"
@@ -38,6 +40,10 @@ struct ShellFixture : ::testing::Test {
     QStringList openPicks;
 
     void SetUp() override {
+        // "&Quit" in an earlier test leaves the application quitting, which ends every
+        // modal loop at once; a short run of the application's own loop clears that.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec();
         root = tmp.filePath("Quillmap") + "/";
         QDir().mkpath(root + "Examples/deep");
         QDir().mkpath(root + "Templates");
