@@ -1,6 +1,7 @@
 #include "canvas/QPainterCanvas.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPolygon>
 #include <cmath>
@@ -143,6 +144,12 @@ void QPainterCanvas::fillRect(const Rect& r) {
 QFont QPainterCanvas::currentFont() const {
     QFont f = QtFontFor(font);
     if (fontPixels > 0) f.setPixelSize(fontPixels);
+    // With two device pixels to a pixel, smooth unhinted glyphs read best:
+    // hinting for the larger grid spaces the letters unevenly.
+    if (const QPaintDevice* d = p_.device(); d && d->devicePixelRatioF() > 1.5) {
+        f.setStyleStrategy(QFont::PreferAntialias);
+        f.setHintingPreference(QFont::PreferNoHinting);
+    }
     return f;
 }
 

@@ -131,7 +131,12 @@ MacroWindow::MacroWindow(Program& program, const QString& folder, QWidget* paren
 
     session_.onPreviewCreated = [this] { showPreview(); };
     session_.beforePreviewDestroyed = [this] { dropPreview(); };
-    session_.onPaneText = [this] { sxEdit_->setText(FromCp(session_.PaneText())); };
+    session_.onPaneText = [this] {
+        sxEdit_->setText(FromCp(session_.PaneText()));
+        // New code reads from its start, whatever the pane showed before.
+        sxEdit_->setCursorPosition(0, 0);
+        sxEdit_->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 0ul);
+    };
 }
 
 MacroWindow::~MacroWindow() {

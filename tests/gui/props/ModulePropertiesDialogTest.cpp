@@ -24,7 +24,9 @@ TEST(ModulePropertiesDialog, SequenceShowsAspectsPreviewsAndCancelRestores) {
     WhenModal([&](QWidget* w) {
         EXPECT_EQ(w, &d);
         EXPECT_EQ(d.windowTitle(), "Properties of sequence \"start motor\"");
-        EXPECT_EQ(d.width(), 495);
+        // 495 at the least, wider when the labels need it: no aspect is cut.
+        EXPECT_GE(d.width(), 495);
+        for (QAbstractButton* b : d.aspectButtons()->buttons()) EXPECT_GE(b->width(), b->sizeHint().width());
         EXPECT_TRUE(d.aspectGroup()->isVisible());
         EXPECT_EQ(d.aspectGroup()->title(), "Graphic aspect ISO 5807");
         EXPECT_EQ(d.titleBox()->toPlainText(), "start\nmotor");
@@ -48,7 +50,8 @@ TEST(ModulePropertiesDialog, EmptyTitleWarnsAndStaysThenOkSetsTheTitle) {
     ModulePropertiesDialog d;
     WhenModal([&](QWidget*) {
         EXPECT_EQ(d.windowTitle(), "Decision \"CA\"");
-        EXPECT_EQ(d.width(), 215);
+        EXPECT_GE(d.width(), 215);
+        EXPECT_LT(d.width(), 495);  // the title part only
         EXPECT_FALSE(d.aspectGroup()->isVisible());
         d.titleBox()->clear();
         QTest::mouseClick(d.okButton(), Qt::LeftButton);

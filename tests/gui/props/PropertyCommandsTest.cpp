@@ -118,6 +118,7 @@ TEST_F(PropertyShell, ModuleEditingIsInstalledOnTheProgram) {
 
 TEST_F(PropertyShell, ChartPropertiesSetTheChartButtonsWhenClosing) {
     MainWindow& w = StartReady();
+    w.resize(700, 520);  // wholly on the test screen, so the dialog needs no nudge to stay on it
     w.show();
     w.NewClick();
     TOBox& box = *w.current();
