@@ -8,6 +8,7 @@ using Args = std::vector<std::string>;
 
 int RunConvert(const Args& args);
 int RunRender(const Args& args);
+int RunPrint(const Args& args);
 
 // Exit code of check when something was repaired.
 constexpr int kRepaired = 3;

@@ -1,15 +1,10 @@
 // quillmap-cli render: a chart's picture as PNG, SVG or PDF, without a display.
-#include <QGuiApplication>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-
 #include "CliChart.h"
 #include "Commands.h"
+#include "GuiStart.h"
 #include "canvas/Pictures.h"
 #include "canvas/SetZoom.h"
 #include "canvas/TextMeasure.h"
-#include "support/Cp1252.h"
 
 namespace qm::cli {
 
@@ -19,43 +14,6 @@ bool ParseZoom(const std::string& s, int* zoom) {
     if (s.size() != 1 || s[0] < '0' || s[0] > '4') return false;
     *zoom = s[0] - '0';
     return true;
-}
-
-// Qt's own notes (a missing runtime folder, font fallbacks...) would break the
-// one-line error format: the command speaks only through ReportError.
-void QuietQt(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "quillmap-cli: Qt: %s\n", message.toLocal8Bit().constData());
-        std::abort();
-    }
-}
-
-// A message box's text on one line of the terminal: its line breaks become
-// single spaces, its Windows-1252 bytes UTF-8.
-std::string OneLine(const std::string& text) {
-    std::string out;
-    for (char c : Cp1252ToUtf8(text)) {
-        if (c == '\r' || c == '\n') {
-            if (!out.empty() && out.back() != ' ') out += ' ';
-        } else {
-            out += c;
-        }
-    }
-    while (!out.empty() && out.back() == ' ') out.pop_back();
-    return out;
-}
-
-// A GUI application on the offscreen platform unless the caller chose one.
-std::unique_ptr<QGuiApplication> StartQt() {
-    qInstallMessageHandler(QuietQt);
-    if (!QGuiApplication::instance()) {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "quillmap-cli";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ const Command kCommands[] = {
                "       --download   also download and verify it beside the installed one (0 ready, else 1)\n"
                "       --install    hand the downloaded program over to the updater",
      qm::cli::RunUpdate},
+    {"print", "print CHART [--printer NAME] [--bw] [--output FILE.pdf]\n"
+              "                      print a chart on one page as the print window does, to the default\n"
+              "                      printer, the printer NAME or a PDF file (--bw: black and white)",
+     qm::cli::RunPrint},
 #endif
     {"check", "check IN [OUT]      check and repair a chart, report each repair, write the result to OUT", qm::cli::RunCheck},
     {"code", "code CHART [OUT]    print the code of every macro-structure of a chart (or write it to OUT)",

@@ -23,13 +23,11 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
-}  // namespace
-
-CliResult RunCli(const std::vector<std::string>& args) { return RunCli(args, ""); }
-
-CliResult RunCli(const std::vector<std::string>& args, const std::string& shellBefore) {
+CliResult Run(const std::vector<std::string>& args, const std::string& shellBefore, int timeoutSeconds) {
     std::string dir = ScratchDir("cli_run");
-    std::string cmd = shellBefore + " exec " + Quote(QUILLMAP_CLI);
+    std::string cmd = shellBefore + " exec ";
+    if (timeoutSeconds > 0) cmd += "timeout " + std::to_string(timeoutSeconds) + " ";
+    cmd += Quote(QUILLMAP_CLI);
     for (const auto& a : args) cmd += " " + Quote(a);
     cmd += " >" + Quote(dir + "/out") + " 2>" + Quote(dir + "/err") + " </dev/null";
     int status = std::system(cmd.c_str());
@@ -38,6 +36,18 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& shellB
     r.out = ReadFile(dir + "/out");
     r.err = ReadFile(dir + "/err");
     return r;
+}
+
+}  // namespace
+
+CliResult RunCli(const std::vector<std::string>& args) { return Run(args, "", 0); }
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& shellBefore) {
+    return Run(args, shellBefore, 0);
+}
+
+CliResult RunCliWithin(const std::vector<std::string>& args, int timeoutSeconds) {
+    return Run(args, "", timeoutSeconds);
 }
 
 std::string ScratchDir(const std::string& name) {

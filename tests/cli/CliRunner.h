@@ -14,6 +14,8 @@ struct CliResult {
 CliResult RunCli(const std::vector<std::string>& args);
 // The same after shell commands (for instance "ulimit -f 8;").
 CliResult RunCli(const std::vector<std::string>& args, const std::string& shellBefore);
+// Stopped when it runs longer than the timeout (seconds); the exit code is then 124.
+CliResult RunCliWithin(const std::vector<std::string>& args, int timeoutSeconds);
 
 // A fresh, empty folder for one test.
 std::string ScratchDir(const std::string& name);

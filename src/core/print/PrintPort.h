@@ -33,6 +33,9 @@ public:
     virtual Canvas* beginJob(const std::string& fontName, int fontHeight) = 0;
     // Ends the job: the page is printed. False when the printing system failed.
     virtual bool endJob() = 0;
+    // After a job, started or not, once the chart is back to the preview: the
+    // moment to tell the user how it went.
+    virtual void afterJob() {}
 };
 
 }  // namespace qm

@@ -137,6 +137,7 @@ bool PrintPreview::Print() {
         }
     }
     SetScale(scale_);
+    port_.afterJob();
     return printed;
 }
 

@@ -16,7 +16,7 @@ namespace qm {
 
 PrintCommand::PrintCommand(MainWindow& window, std::unique_ptr<PrintPort> port)
     : QObject(&window), window_(window), port_(std::move(port)) {
-    if (!port_) port_ = std::make_shared<QtPrintPort>(QString(), &window);
+    if (!port_) port_ = std::make_shared<QtPrintPort>(QString(), &window, &window.dialogs());
     window_print_ = new PrintWindow(*port_, &window);
     // New charts take the page of the printer chosen last.
     std::weak_ptr<PrintPort> chosen = port_;

@@ -6,6 +6,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -225,6 +227,76 @@ TEST(PrinterFont, FixedPixelHeightOverridesThePoints) {
     EXPECT_GT(c.textSize("Ag").cy, small);
     c.fontPixels = 0;
     EXPECT_EQ(c.textSize("Ag").cy, small);
+}
+
+// Messages with the zoom the chart had when each was shown.
+struct ZoomWatch : FakeDialogs {
+    TOBox* box = nullptr;
+    std::vector<int> zooms;
+    bool message(const std::string& text, int kind) override {
+        zooms.push_back(box->Zoom);
+        return FakeDialogs::message(text, kind);
+    }
+};
+
+// Without a printer the entry "PDF file" asks where to write at each print,
+// in the folder used last, and tells where it wrote or why it could not, once
+// the chart is back to the preview.
+TEST(PrintToPdfEntry, AsksWhereAndTellsWhatHappened) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+    QTemporaryDir tmp;
+    qputenv("XDG_CONFIG_HOME", tmp.filePath("config").toUtf8());
+    ChartFixture chart;
+    chart.Add(TypSequence, 400, 200, "Alpha");
+    ZoomWatch told;
+    told.box = chart.box.get();
+    QtPrintPort port(QString(), nullptr, &told);
+    PrintWindow window(port);
+    QStringList proposed;
+    QString answer;
+    port.askPdfFile = [&](const QString& p) {
+        proposed << p;
+        return answer;
+    };
+    const QString out = tmp.filePath("out");
+    QDir().mkpath(out);
+    const auto print = [&](const QString& a) {
+        answer = a;
+        told.shown.clear();
+        EXPECT_TRUE(window.start(*chart.box, {0, 0}));
+        window.bPrint->click();
+        window.close();
+        return told.messages();
+    };
+
+    // Cancelled: nothing written, nothing said, and nothing made in the home
+    // folder the question started from.
+    EXPECT_TRUE(print(QString()).empty());
+    ASSERT_EQ(proposed.size(), 1);
+    EXPECT_TRUE(proposed[0].endsWith(QStringLiteral("/Flowchart.pdf"))) << proposed[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(proposed[0]));
+
+    const QString first = out + QStringLiteral("/first.pdf");
+    EXPECT_EQ(print(first), std::vector<std::string>{"The flowchart was printed to the PDF file\r" + first.toStdString()});
+    QFile written(first);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    written.close();
+    // The next question starts in that folder.
+    print(QString());
+    EXPECT_EQ(proposed.last(), out + QStringLiteral("/Flowchart.pdf"));
+
+    // A folder that is not there: told why, nothing created, the old file kept.
+    const QString missing = tmp.filePath("gone/chart.pdf");
+    const std::vector<std::string> said = print(missing);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("Cannot write the PDF file\r" + missing.toStdString() + "\r\r", 0), 0u) << said[0];
+    EXPECT_GT(said[0].size(), ("Cannot write the PDF file\r" + missing.toStdString() + "\r\r").size()) << "with a reason";
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("gone")));
+    EXPECT_EQ(QDir(out).entryList(QDir::Files), QStringList{QStringLiteral("first.pdf")});
+    // Every message came with the chart at the preview zoom, not the printing one.
+    EXPECT_EQ(told.zooms, (std::vector<int>{4, 4}));
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(PrintWindowNoPrinter, GoReturnsAfterTheWarning) {
