@@ -80,6 +80,9 @@ void EditCommands::editMenuOpening() {
     a.copy->setEnabled(s.copy);
     a.paste->setEnabled(s.paste);
     a.copyImageMenu->setEnabled(s.copyImage);
+    // Enabled while the chart has a snapshot to go back to.
+    const TOBox* box = window_.current();
+    a.undo->setEnabled(box && box->UndoRing.UndoCount > 0);
 }
 
 void EditCommands::UndoClick() {

@@ -103,9 +103,9 @@ void PopupMenus::buildPage() {
     connect(page_->addAction(QStringLiteral("P&roperties")), &QAction::triggered, this, [this] {
         if (auto* props = window_.findChild<PropertyCommands*>()) props->ChartProperties();
     });
-    connect(page_->addAction(QStringLiteral("&Help")), &QAction::triggered, this, [this] { window_.help().show(2); });
-    // Kept for its place in the menu; it runs nothing.
-    page_->addAction(QStringLiteral("&Full screen mode\tF5"));
+    connect(page_->addAction(QStringLiteral("&Help")), &QAction::triggered, this,
+            [this] { window_.help().show(MainWindow::kPageHelpContext); });
+    page_->addAction(window_.actions().fullScreen);
     connect(page_->addAction(QStringLiteral("Close")), &QAction::triggered, this, [this] { window_.files().Close(); });
     connect(page_, &QMenu::aboutToShow, this, &PopupMenus::pageMenuOpening);
 }

@@ -9,6 +9,7 @@
 
 #include "commands/FileCommands.h"
 #include "shell/MainWindow.h"
+#include "support/Settings.h"
 
 namespace qm {
 
@@ -22,6 +23,18 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     name->setFont(big);
     layout->addWidget(name);
+    // The version the program announces at first use, and the build's own.
+    version_ = new QLabel(QStringLiteral("Version %1 (build %2)")
+                              .arg(QString::fromStdString(VersionText(kProgramVersion)), QStringLiteral(QUILLMAP_VERSION)),
+                          this);
+    version_->setObjectName(QStringLiteral("Version"));
+    layout->addWidget(version_);
+    licence_ = new QLabel(QStringLiteral("Free software, licensed under the GNU General Public License, "
+                                         "version 3 or later. It comes with no warranty."),
+                          this);
+    licence_->setObjectName(QStringLiteral("Licence"));
+    licence_->setWordWrap(true);
+    layout->addWidget(licence_);
     const QOperatingSystemVersion os = QOperatingSystemVersion::current();
     // Elsewhere than Windows the kernel version stands in for the system's.
     const QStringList kernel = QSysInfo::kernelVersion().split(QLatin1Char('.'));
@@ -51,6 +64,8 @@ QString AboutDialog::ProcessorFamily(const QString& architecture) {
 }
 
 QString AboutDialog::systemText() const { return system_->text(); }
+QString AboutDialog::versionText() const { return version_->text(); }
+QString AboutDialog::licenceText() const { return licence_->text(); }
 
 ToolsCommands::ToolsCommands(MainWindow& window) : QObject(&window), window_(window) {
     about_ = new AboutDialog(&window);

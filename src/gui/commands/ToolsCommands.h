@@ -11,7 +11,8 @@ namespace qm {
 
 class MainWindow;
 
-// "A&bout": the product name, the system's version and the processor.
+// "A&bout": the product name, its version and licence, the system's version
+// and the processor.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,8 +22,12 @@ public:
     // The processor family of an architecture name as Qt reports it.
     static QString ProcessorFamily(const QString& architecture);
     QString systemText() const;
+    QString versionText() const;
+    QString licenceText() const;
 
 private:
+    QLabel* version_;
+    QLabel* licence_;
     QLabel* system_;
 };
 

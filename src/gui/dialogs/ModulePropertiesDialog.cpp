@@ -20,6 +20,7 @@
 #include "dialogs/QtDialogs.h"
 #include "shell/WindowLook.h"
 #include "support/Encoding.h"
+#include "support/HelpContext.h"
 #include "support/WindowPlacement.h"
 
 namespace qm {
@@ -62,6 +63,8 @@ ModulePropertiesDialog::ModulePropertiesDialog(QWidget* parent)
     help_->setToolTip(QStringLiteral("Click here\nfor help"));
     help_->setIconSize(QSize(48, 28));
     connect(help_, &QPushButton::clicked, this, [this] { showHelp(kAspectHelpContext); });
+    SetHelpContext(aspect_, kAspectHelpContext);
+    SetHelpContext(help_, kAspectHelpContext);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     ok_->setDefault(false);
@@ -147,9 +150,7 @@ bool ModulePropertiesDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ModulePropertiesDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        QWidget* focus = focusWidget();
-        const bool aspect = focus && (focus == help_ || aspect_->isAncestorOf(focus));
-        showHelp(aspect ? kAspectHelpContext : 0);
+        showHelp(HelpContextOf(focusWidget()));
         return;
     }
     QDialog::keyPressEvent(event);

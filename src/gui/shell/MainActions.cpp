@@ -73,11 +73,13 @@ void MainActions::build(QMainWindow* w) {
     save = filesMenu->addAction(MakeIcon(IconId::Save), QStringLiteral("&Save"));
     save->setShortcut(QKeySequence::Save);
     saveAs = filesMenu->addAction(QStringLiteral("Sa&ve as"));
+    saveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     exportText = filesMenu->addAction(QStringLiteral("E&xport as text"));
     exportText->setToolTip(QStringLiteral("Format compatible .INI\nExtension .ALT"));
     exportText->setStatusTip(exportText->toolTip());
     filesMenu->addSeparator();
     close = filesMenu->addAction(QStringLiteral("Close"));
+    close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     closeOthers = filesMenu->addAction(QStringLiteral("&Close all others"));
     closeAll = filesMenu->addAction(QStringLiteral("&Close all"));
     filesMenu->addSeparator();
@@ -118,13 +120,17 @@ void MainActions::build(QMainWindow* w) {
     toolsMenu->setToolTipsVisible(true);
     helpMenu = new QMenu(QStringLiteral("Help"), w);
     helpContents = helpMenu->addAction(MakeIcon(IconId::Help), QStringLiteral("Quillmap"));
-    helpContents->setShortcut(QKeySequence::HelpContents);
+    // No key of its own: F1 opens the topic of the focused control (MainWindow).
     about = helpMenu->addAction(QStringLiteral("A&bout"));
+    fullScreen = new QAction(QStringLiteral("&Full screen mode"), w);
+    fullScreen->setShortcut(QKeySequence(Qt::Key_F5));
+    fullScreen->setCheckable(true);
 
     // --- Toolbar "Files / Edit"
     filesBar = Bar(w, QStringLiteral("Files / Edit"), QStringLiteral("FilesEdit"));
     filesBar->setToolTip(QStringLiteral("Default bar"));
     newChart = Tool(filesBar, IconId::NewChart, QStringLiteral("New chart"));
+    newChart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     openReopen = new QToolButton(filesBar);
     openReopen->setIcon(MakeIcon(IconId::Open));
     openReopen->setToolTip(QStringLiteral("Open / Reopen"));
@@ -201,6 +207,10 @@ void MainActions::build(QMainWindow* w) {
         moduleButtons << a;
         if (b.tag == 3) moduleBar->addSeparator();
     }
+
+    // The menus are pop-ups and the toolbars may be hidden: the window itself
+    // carries the actions with keys, so the keys always reach them.
+    w->addActions({newChart, open, save, saveAs, close, fullScreen});
 
     w->addToolBar(Qt::TopToolBarArea, filesBar);
     w->addToolBar(Qt::TopToolBarArea, menusBar);

@@ -55,6 +55,8 @@ struct MainActions {
     QMenu* helpMenu = nullptr;
     QAction* helpContents = nullptr;
     QAction* about = nullptr;
+    // The page menu's "&Full screen mode" (F5): the window fills the screen or comes back.
+    QAction* fullScreen = nullptr;
 
     // Toolbar "Files / Edit"
     QAction* newChart = nullptr;

@@ -44,6 +44,7 @@
 #include "commands/ToolsCommands.h"
 #include "shell/WindowLook.h"
 #include "support/Help.h"
+#include "support/HelpContext.h"
 #include "support/Notice.h"
 #include "support/PrinterPage.h"
 #include "support/SettingsStore.h"
@@ -105,6 +106,7 @@ MainWindow::MainWindow(ShellConfig config, Dialogs* dialogs) : config_(std::move
 
     connect(actions_.helpContents, &QAction::triggered, this, [this] { help_->show(0); });
     connect(actions_.helpButton, &QAction::triggered, this, [this] { help_->show(0); });
+    connect(actions_.fullScreen, &QAction::triggered, this, &MainWindow::toggleFullScreen);
 
     connect(timer_, &QTimer::timeout, this, &MainWindow::tick);
 
@@ -168,6 +170,19 @@ void MainWindow::buildCentre() {
     dirEdit_->hide();
 
     connect(tabs_, &ChartTabs::tabSelected, this, &MainWindow::selectTab);
+    // F1 over a chart opens the topic of the page menu's "&Help".
+    SetHelpContext(tabs_, kPageHelpContext);
+}
+
+void MainWindow::toggleFullScreen() {
+    if (isFullScreen()) {
+        if (maximizedBeforeFullScreen_) showMaximized();
+        else showNormal();
+    } else {
+        maximizedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    }
+    actions_.fullScreen->setChecked(isFullScreen());
 }
 
 void MainWindow::DefCaption(const QString& path) {
@@ -278,6 +293,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) actions_.fullScreen->setChecked(isFullScreen());
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && activated_ && !timer_->isActive())
         timer_->start();
     QMainWindow::changeEvent(event);
@@ -314,6 +330,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
+        // F1 anywhere in the program: the topic of the focused control.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && qobject_cast<QWidget*>(watched)) {
+            QWidget* focus = QApplication::focusWidget();
+            help_->show(HelpContextOf(focus ? focus : static_cast<QWidget*>(watched)));
+            return true;
+        }
         // Every key is seen here first: a key press never switches tabs
         // (while a chart's direct edit is on, keys belong to the editor).
         TOBox* box = current();

@@ -105,6 +105,11 @@ public:
     // modified charts are in their recovery files first.
     void quitNow();
 
+    // "&Full screen mode": the whole screen, or back to the size it had.
+    void toggleFullScreen();
+    // The topic of the page menu's "&Help", and of F1 over a chart.
+    static constexpr int kPageHelpContext = 2;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -137,6 +142,7 @@ private:
     bool hintsShown_ = false;
     bool quitting_ = false;
     bool closed_ = false;
+    bool maximizedBeforeFullScreen_ = false;
 };
 
 }  // namespace qm

@@ -3,6 +3,8 @@
 #include <Qsci/qsciprinter.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -12,8 +14,11 @@
 #include <QPrintDialog>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSplitter>
+#include <QTimer>
 
 #include "text/IniLexer.h"
+#include "text/IniOutlineView.h"
 #include "support/Encoding.h"
 #include "support/FileDialogs.h"
 #include "support/FileSystem.h"
@@ -36,10 +41,38 @@ TextFileWindow::TextFileWindow(Dialogs& dialogs, QWidget* parent)
     editor_->setWrapMode(QsciScintilla::WrapNone);
     editor_->installEventFilter(this);
     editor_->viewport()->installEventFilter(this);
-    setCentralWidget(editor_);
+
+    // The tree of sections and keys beside the text, following the caret.
+    outline_ = new IniOutlineView(this);
+    split_ = new QSplitter(Qt::Horizontal, this);
+    split_->addWidget(outline_);
+    split_->addWidget(editor_);
+    split_->setStretchFactor(0, 0);
+    split_->setStretchFactor(1, 1);
+    split_->setChildrenCollapsible(true);
+    setCentralWidget(split_);
+    outlineTimer_ = new QTimer(this);
+    outlineTimer_->setSingleShot(true);
+    outlineTimer_->setInterval(300);
+    connect(outlineTimer_, &QTimer::timeout, this, &TextFileWindow::refreshOutline);
+    connect(editor_, &QsciScintilla::cursorPositionChanged, outline_,
+            [this](int line, int) { outline_->followLine(line); });
+    connect(outline_, &IniOutlineView::lineChosen, this, [this](int line) {
+        editor_->setCursorPosition(line, 0);
+        editor_->ensureLineVisible(line);
+    });
+
     buildMenus();
-    connect(editor_, &QsciScintilla::textChanged, this, [this] { save_->setEnabled(true); });
-    resize(720, 600);
+    connect(editor_, &QsciScintilla::textChanged, this, [this] {
+        save_->setEnabled(true);
+        outlineTimer_->start();
+    });
+    // The tree takes what its longest usual key needs; the text keeps the rest.
+    const int treeWidth = outline_->fontMetrics().horizontalAdvance(QStringLiteral("Link0_PointsNumber = 000")) + 40;
+    int width = treeWidth + 720;
+    if (QScreen* s = screen()) width = std::min(width, s->availableGeometry().width() - 40);
+    resize(width, 600);
+    split_->setSizes({treeWidth, width - treeWidth});
     pickOpenFile = [this](const QString& start, const QString& filter) {
         return PickOpenFile(this, start, filter);
     };
@@ -94,6 +127,7 @@ void TextFileWindow::Go(const QString& path, const QString* text, bool modal) {
     }
     undo_->setEnabled(false);
     copy_->setEnabled(false);
+    refreshOutline();
     raise();
     activateWindow();
     if (modal) {
@@ -104,6 +138,14 @@ void TextFileWindow::Go(const QString& path, const QString* text, bool modal) {
         while (isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
         setWindowModality(Qt::NonModal);
     }
+}
+
+void TextFileWindow::refreshOutline() {
+    outlineTimer_->stop();
+    outline_->setText(ToCp(editor_->text()));
+    int line = 0, index = 0;
+    editor_->getCursorPosition(&line, &index);
+    outline_->followLine(line);
 }
 
 bool TextFileWindow::load(const QString& path) {
@@ -147,6 +189,7 @@ void TextFileWindow::openFile() {
         path_ = file;
         editor_->setModified(false);
         save_->setEnabled(false);
+        refreshOutline();
     }
 }
 

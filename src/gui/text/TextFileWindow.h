@@ -1,17 +1,21 @@
 #pragma once
-// The text file window: a small editor for INI-like text (exported charts),
-// with its own File and Edit menus, coloured printing and a save question.
+// The text file window: a small editor for INI-like text (exported charts)
+// with the text's structure tree beside it, its own File and Edit menus,
+// coloured printing and a save question.
 #include <QMainWindow>
 #include <functional>
 
 #include "support/Dialogs.h"
 
 class QAction;
+class QSplitter;
+class QTimer;
 class QsciScintilla;
 
 namespace qm {
 
 class IniLexer;
+class IniOutlineView;
 
 class TextFileWindow : public QMainWindow {
     Q_OBJECT
@@ -25,6 +29,9 @@ public:
     const QString& path() const { return path_; }
     QsciScintilla* editor() const { return editor_; }
     IniLexer* lexer() const { return lexer_; }
+    IniOutlineView* outline() const { return outline_; }
+    // Builds the structure tree from the text now (typing rebuilds it after a pause).
+    void refreshOutline();
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
     QAction* undoAction() const { return undo_; }
@@ -57,6 +64,9 @@ private:
     Dialogs& dialogs_;
     QsciScintilla* editor_;
     IniLexer* lexer_;
+    IniOutlineView* outline_;
+    QSplitter* split_;
+    QTimer* outlineTimer_;
     QString path_;
     QAction* open_ = nullptr;
     QAction* save_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include "FakeDialogs.h"
 #include "text/IniLexer.h"
+#include "text/IniOutlineView.h"
 #include "text/TextFileWindow.h"
 
 using namespace qm;
@@ -214,4 +215,47 @@ TEST(TextFileWindow, FileAndEditMenus) {
     EXPECT_EQ(menus, QStringList({"&File", "&Edit"}));
     EXPECT_EQ(items, QStringList({"&Open", "S&ave", "S&ave as", "Print", "-", "&Quit", "&Undo", "Cu&t", "C&opy",
                                   "&Paste", "&Select all"}));
+}
+
+// The structure tree beside the text: sections with their keys, following the
+// caret, taking the caret to a chosen item, and rebuilt as the text changes.
+TEST(TextFileWindow, StructureTreeFollowsTheCaret) {
+    QTemporaryDir dir;
+    test::FakeDialogs d;
+    TextFileWindow w(d);
+    const QString text = QStringLiteral("[General]\r\nZoom=2\r\n\r\n[Module0]\r\nTitle=A\r\nLeft=100\r\n");
+    w.Go(dir.filePath("c.alt"), &text, false);
+    IniOutlineView* tree = w.outline();
+    ASSERT_TRUE(tree->isVisible());
+    EXPECT_LE(tree->geometry().right(), w.editor()->geometry().left()) << "beside the text";
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "General");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), "Module0");
+    ASSERT_EQ(tree->topLevelItem(1)->childCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(1)->child(1)->text(0), "Left = 100");
+
+    const auto current = [&] { return tree->currentItem() ? tree->currentItem()->text(0) : QString(); };
+    struct Case {
+        int line;
+        QString item;
+    } cases[] = {{5, "Left = 100"}, {2, "Zoom = 2"}, {3, "Module0"}, {0, "General"}};
+    for (const Case& c : cases) {
+        w.editor()->setCursorPosition(c.line, 0);
+        // The editor tells where its caret is once it has updated its view.
+        for (int i = 0; i < 20 && current() != c.item; ++i) QTest::qWait(50);
+        EXPECT_EQ(current(), c.item) << c.line;
+    }
+
+    tree->setCurrentItem(tree->topLevelItem(1)->child(0));
+    int line = -1, index = -1;
+    w.editor()->getCursorPosition(&line, &index);
+    EXPECT_EQ(line, 4) << "the caret went to Title";
+
+    w.editor()->setText(QStringLiteral("[Only]\r\nKey=v\r\n"));
+    // Rebuilt after a pause in typing, not at every key.
+    EXPECT_EQ(tree->topLevelItemCount(), 2);
+    for (int i = 0; i < 30 && tree->topLevelItemCount() != 1; ++i) QTest::qWait(100);
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->child(0)->text(0), "Key = v");
+    w.editor()->setModified(false);
 }

@@ -99,7 +99,16 @@ TEST_F(EditCommandsTest, MenuCutCanBeUndoneAndRedoFollowsUndo) {
     act.redo->trigger();
     EXPECT_EQ(box->ModuleCount(), 1);
     EXPECT_FALSE(act.redo->isEnabled());
-    EXPECT_FALSE(act.undo->isEnabled());  // undo is reached with Ctrl+Z only
+
+    // "U&ndo" is enabled while there is a snapshot to go back to.
+    ASSERT_EQ(box->UndoRing.UndoCount, 1);
+    emit act.editMenu->aboutToShow();
+    ASSERT_TRUE(act.undo->isEnabled());
+    act.undo->trigger();
+    EXPECT_EQ(box->ModuleCount(), 2);
+    EXPECT_TRUE(act.redo->isEnabled());
+    emit act.editMenu->aboutToShow();
+    EXPECT_FALSE(act.undo->isEnabled());
 }
 
 TEST_F(EditCommandsTest, ToolbarCutCopyPaste) {
