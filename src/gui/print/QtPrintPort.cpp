@@ -1,5 +1,6 @@
 #include "print/QtPrintPort.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <cstdlib>
@@ -26,14 +28,19 @@ namespace {
 const char* const kFolderKey = "Print/PdfFolder";
 
 QString AskWithDialog(QWidget* parent, const QString& proposed) {
+    // Over the print window, which stays on top, when it is the one asking.
+    if (QWidget* modal = QApplication::activeModalWidget()) parent = modal;
     QFileDialog dialog(parent, QStringLiteral("Print to a PDF file"), proposed,
                        QStringLiteral("PDF files (*.pdf);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(proposed);
-    // Room for the file list's columns.
-    dialog.resize(dialog.sizeHint().expandedTo(QSize(760, 480)));
+    // Room for the file list's columns, within the screen.
+    QSize size = dialog.sizeHint().expandedTo(QSize(760, 480));
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    dialog.resize(size);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
     return dialog.selectedFiles().first();
 }
