@@ -35,6 +35,8 @@ QString AskWithDialog(QWidget* parent, const QString& proposed) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    // The print window stays on top: so must the question it asks.
+    dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
     dialog.selectFile(proposed);
     // Room for the file list's columns, within the screen.
     QSize size = dialog.sizeHint().expandedTo(QSize(760, 480));
