@@ -6,6 +6,7 @@
 
 #include "chart/ChartNumbering.h"
 #include "chart/OBox.h"
+#include "chart/ParsedChart.h"
 
 namespace qm {
 
@@ -94,6 +95,19 @@ public:
         const std::size_t at = out.size();
         out.resize(at + n);
         DecodeWords(in_.data() + pos_, n, out.data() + at);
+        pos_ += 2 * n;
+        return n;
+    }
+
+    // The same into a buffer of at least n words.
+    std::size_t words(std::size_t n, std::int16_t* out) {
+        std::size_t available = ended_ ? 0 : (in_.size() - pos_) / 2;
+        if (available < n) {
+            n = available;
+            ended_ = true;
+        }
+        if (n == 0) return 0;
+        DecodeWords(in_.data() + pos_, n, out);
         pos_ += 2 * n;
         return n;
     }
@@ -237,6 +251,95 @@ bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::vector<std::in
     return true;
 }
 
+// The chart settings before the modules; returns the stream version.
+int ReadHeader(ByteReader& r, bool selectionOnly, ParsedSettings& s) {
+    r.skip(16);
+    std::uint8_t b = 0;
+    if (r.u8(b)) s.backgroundLow = b;
+    int version = kStreamVersion;
+    if (!selectionOnly) {
+        if (r.u8(b)) s.fullArrowHead = b != 0;
+        if (r.u8(b)) s.arrowHeadSize = b < 20 ? 28 : b;
+        std::uint16_t w = 0;
+        if (r.u16(w)) s.moduleHeight = w < 160 ? 160 : w;
+        if (r.u8(b)) s.zoom = b;
+        std::uint8_t rgb[3] = {0, 0, 0};
+        if (r.u8(rgb[0]) && r.u8(rgb[1]) && r.u8(rgb[2])) s.grid = Rgb(rgb[0], rgb[1], rgb[2]);
+        if (r.u8(b)) version = b;
+        if (r.u16(w)) s.moduleWidth = w < 300 ? 400 : w;
+    }
+    return version;
+}
+
+// One output straight into a module made for the read: its link and the
+// module it enters (by number among the read ones).
+void ReadOutputInto(ByteReader& r, TFigure& m, int o, const std::vector<TFigure*>& read) {
+    std::uint8_t n = kNone;
+    if (!r.u8(n)) return;
+    if (n != kNone) {
+        TLien& link = m.EnsureLink(o);
+        r.words(n, link.Points.data());
+        link.PointsNumber = n;
+        std::uint8_t head = 0;
+        if (r.u8(head)) link.Head = head;
+    }
+    std::uint8_t d = kNone;
+    if (r.u8(d) && d != kNone) m.DownStream[o] = d < read.size() ? read[d] : nullptr;
+}
+
+// One module straight into m, as ReadModule and ApplyParsedChart together give it.
+bool ReadModuleInto(ByteReader& r, int version, TFigure& m, const std::vector<TFigure*>& read,
+                    std::string* error) {
+    std::uint8_t b = 0;
+    if (r.u8(b)) {
+        m.Gauche = b & 0x81;
+        m.Look = b & 0x8E;
+    }
+    std::uint8_t kind = 0;
+    if (r.u8(kind)) m.Kind = kind;
+    ReadOutputInto(r, m, 0, read);
+    ReadOutputInto(r, m, 1, read);
+    std::uint8_t ups = 0;
+    if (r.u8(ups)) {
+        for (int i = 0; i < ups; ++i) {
+            std::uint8_t u = 0;
+            if (!r.u8(u)) break;
+            if (u < read.size()) m.AddUpStream(read[u]);
+        }
+    }
+    std::int16_t v = 0;
+    if (r.i16(v)) m.Left = v;
+    if (r.i16(v)) m.Top = v;
+    std::uint8_t typ = 0;
+    if (r.u8(typ)) m.SetTyp(typ);
+
+    std::size_t len[5] = {0, 0, 0, 0, 0};
+    bool haveLen[5] = {false, false, false, false, false};
+    for (int i = 0; i < 5; ++i) {
+        if (version == kStreamVersion || i == 4) {
+            std::uint16_t l = 0;
+            haveLen[i] = r.u16(l);
+            len[i] = l;
+        } else {
+            std::uint8_t l = 0;
+            haveLen[i] = r.u8(l);
+            len[i] = l;
+        }
+        if (len[i] > kMaxStreamString) {
+            if (error) *error = "a text of the chart is longer than 65000 bytes";
+            return false;
+        }
+    }
+    std::string* fields[5] = {&m.Title, &m.Symbol, &m.Hint, &m.File, &m.Text};
+    bool titled = false;
+    for (int i = 0; i < 5; ++i)
+        if (haveLen[i] && len[i] != 0 && r.bytes(len[i], *fields[i]) && i == 0) titled = true;
+    if (titled) m.Title = CutTitleEnd(std::move(m.Title));
+    if (m.Typ == TypComment || m.Typ == TypAnnotation) m.SetHW();
+    m.Visible = true;
+    return true;
+}
+
 }  // namespace
 
 std::string WriteChartStream(const TOBox& box, bool selectionOnly) {
@@ -272,22 +375,7 @@ bool ParseChartStream(const std::string& bytes, bool selectionOnly, ParsedChart&
     out = ParsedChart{};
     out.selected = selectionOnly;
     ByteReader r(bytes);
-    r.skip(16);
-    ParsedSettings& s = out.settings;
-    std::uint8_t b = 0;
-    if (r.u8(b)) s.backgroundLow = b;
-    int version = kStreamVersion;
-    if (!selectionOnly) {
-        if (r.u8(b)) s.fullArrowHead = b != 0;
-        if (r.u8(b)) s.arrowHeadSize = b < 20 ? 28 : b;
-        std::uint16_t w = 0;
-        if (r.u16(w)) s.moduleHeight = w < 160 ? 160 : w;
-        if (r.u8(b)) s.zoom = b;
-        std::uint8_t rgb[3] = {0, 0, 0};
-        if (r.u8(rgb[0]) && r.u8(rgb[1]) && r.u8(rgb[2])) s.grid = Rgb(rgb[0], rgb[1], rgb[2]);
-        if (r.u8(b)) version = b;
-        if (r.u16(w)) s.moduleWidth = w < 300 ? 400 : w;
-    }
+    const int version = ReadHeader(r, selectionOnly, out.settings);
     std::uint8_t count = 0;
     if (!r.u8(count)) return true;
     out.modules.resize(count);
@@ -297,11 +385,36 @@ bool ParseChartStream(const std::string& bytes, bool selectionOnly, ParsedChart&
     return true;
 }
 
+// In one pass: the modules are made once the count is known and filled as
+// their bytes come, with no parsed copy in between. A read that fails leaves
+// the chart as it was.
 bool ReadChartStream(TOBox& box, const std::string& bytes, bool selectionOnly, std::string* error) {
-    ParsedChart chart;
-    if (!ParseChartStream(bytes, selectionOnly, chart, error)) return false;
+    ByteReader r(bytes);
+    ParsedSettings settings;
+    const int version = ReadHeader(r, selectionOnly, settings);
+    std::uint8_t count = 0;
+    const bool counted = r.u8(count);
+    if (box.ModuleCount() + count > TPbx::kMaxModules) {
+        if (error)
+            *error = "the flowchart would hold more than " + std::to_string(TPbx::kMaxModules) + " modules";
+        return false;
+    }
+    const ChartSettings before = KeepSettings(box);
+    const std::size_t had = box.Pbx.Modules.size();
+    ApplyParsedSettings(box, settings);
+    std::vector<TFigure*> read = AddReadModules(box, counted ? count : 0, selectionOnly);
+    for (TFigure* m : read) {
+        if (!ReadModuleInto(r, version, *m, read, error)) {
+            box.Pbx.Modules.resize(had);
+            RestoreSettings(box, before);
+            return false;
+        }
+    }
     box.HorzPos = box.VertPos = 0;
-    return ApplyParsedChart(box, chart, error);
+    box.ModuleBeingPlaced = nullptr;
+    if (!read.empty()) box.CurrentModule = read.front();
+    box.Repaint();
+    return true;
 }
 
 }  // namespace qm

@@ -10,7 +10,25 @@ namespace qm {
 
 namespace {
 
-void ApplySettings(TOBox& box, const ParsedSettings& s) {
+}  // namespace
+
+ChartSettings KeepSettings(const TOBox& box) {
+    return {box.Background, box.ModuleHeight, box.ModuleWidth, box.FullArrowHead, box.ArrowHeadSize,
+            box.Zoom,       box.Grid,         box.Pbx.FontSize};
+}
+
+void RestoreSettings(TOBox& box, const ChartSettings& s) {
+    box.Background = s.background;
+    box.ModuleHeight = s.moduleHeight;
+    box.ModuleWidth = s.moduleWidth;
+    box.FullArrowHead = s.fullArrowHead;
+    box.ArrowHeadSize = s.arrowHeadSize;
+    box.Zoom = s.zoom;
+    box.Grid = s.grid;
+    box.Pbx.FontSize = s.fontSize;
+}
+
+void ApplyParsedSettings(TOBox& box, const ParsedSettings& s) {
     if (s.backgroundLow)
         box.Background = static_cast<std::uint16_t>((box.Background & 0xFF00) | *s.backgroundLow);
     if (s.background) box.Background = *s.background;
@@ -24,6 +42,27 @@ void ApplySettings(TOBox& box, const ParsedSettings& s) {
     // Size comments with the font they will be drawn in.
     box.Pbx.FontSize = FontPointsOfZoom(box.Zoom, box.Pbx.FontSize);
 }
+
+std::vector<TFigure*> AddReadModules(TOBox& box, int count, bool selected) {
+    std::vector<TFigure*> read;
+    read.reserve(static_cast<std::size_t>(count));
+    box.Pbx.Modules.reserve(box.Pbx.Modules.size() + static_cast<std::size_t>(count));
+    const SchemeColours& c = box.colours();
+    // Each new start module takes the next letter after the one before it.
+    std::string title = DefaultTitle(box, TypStart);
+    for (int i = 0; i < count; ++i) {
+        TFigure* m = box.NewModule();
+        m->SetTyp(TypStart);
+        m->Title = title;
+        title.back() = static_cast<char>(title.back() + 1);
+        m->Number = static_cast<std::uint8_t>(i);
+        m->DrawColour = selected ? c.SelectionColour : c.ForegroundColour;
+        read.push_back(m);
+    }
+    return read;
+}
+
+namespace {
 
 void ApplyLink(TFigure& m, int i, const ParsedLink& pl, const std::vector<std::int16_t>& pool) {
     TLien& link = m.EnsureLink(i);
@@ -44,30 +83,16 @@ bool ApplyParsedChart(TOBox& box, const ParsedChart& chart, std::string* error) 
                      " modules";
         return false;
     }
-    ApplySettings(box, chart.settings);
-
-    std::vector<TFigure*> read;
-    read.reserve(static_cast<std::size_t>(count));
-    // Each new start module takes the next letter after the one before it.
-    std::string title = DefaultTitle(box, TypStart);
-    for (int i = 0; i < count; ++i) {
-        TFigure* m = box.NewModule();
-        m->SetTyp(TypStart);
-        m->Title = title;
-        title.back() = static_cast<char>(title.back() + 1);
-        m->Number = static_cast<std::uint8_t>(i);
-        read.push_back(m);
-    }
+    ApplyParsedSettings(box, chart.settings);
+    const std::vector<TFigure*> read = AddReadModules(box, count, chart.selected);
     box.ModuleBeingPlaced = nullptr;
     auto lookup = [&read](int n) -> TFigure* {
         return n >= 0 && n < static_cast<int>(read.size()) ? read[static_cast<std::size_t>(n)] : nullptr;
     };
 
-    const SchemeColours& c = box.colours();
     for (int i = 0; i < count; ++i) {
         const ParsedModule& pm = chart.modules[static_cast<std::size_t>(i)];
         TFigure& m = *read[static_cast<std::size_t>(i)];
-        m.DrawColour = chart.selected ? c.SelectionColour : c.ForegroundColour;
         if (pm.gauche) m.Gauche = *pm.gauche;
         if (pm.look) m.Look = *pm.look;
         if (pm.kind) m.Kind = *pm.kind;

@@ -9,6 +9,8 @@
 
 namespace qm {
 
+class TFigure;
+
 class TOBox;
 
 // A link's coordinates live in the chart's shared pool (ParsedChart::points),
@@ -54,6 +56,22 @@ struct ParsedChart {
     std::vector<std::int16_t> points;  // coordinates of every link, in reading order
     bool selected = false;  // modules come in selected (clipboard)
 };
+
+// The settings a read may change, to put back when it fails.
+struct ChartSettings {
+    std::uint16_t background = 0, moduleHeight = 0, moduleWidth = 0;
+    bool fullArrowHead = false;
+    std::uint8_t arrowHeadSize = 0, zoom = 0;
+    std::uint32_t grid = 0;
+    int fontSize = 0;
+};
+ChartSettings KeepSettings(const TOBox& box);
+void RestoreSettings(TOBox& box, const ChartSettings& s);
+// The settings that were read, and the font size that follows the zoom.
+void ApplyParsedSettings(TOBox& box, const ParsedSettings& s);
+// count new modules as a read makes them before filling them: start modules
+// with the next titles, numbered, selected when read as a selection.
+std::vector<TFigure*> AddReadModules(TOBox& box, int count, bool selected);
 
 // Adds the parsed modules to the chart (after its settings are applied).
 // Fails, changing nothing, when the chart cannot hold them all.

@@ -274,3 +274,34 @@ TEST(ChartStream, PasteIntoAFullChartIsRefusedWhole) {
 
 }  // namespace
 }  // namespace qm
+
+namespace qm::test {
+namespace {
+
+TEST(ChartStream, AReadThatFailsLeavesTheChartAsItWas) {
+    ChartFixture f;
+    f.box->Zoom = 1;
+    f.box->ModuleWidth = 512;
+    f.Add(TypSequence, 16, 16, "A");
+    f.Add(TypSequence, 16, 200, "B")->Text = "X";
+    std::string s = WriteChartStream(*f.box, false);
+    // The last text, of the second module, claims 65535 bytes.
+    ASSERT_EQ(s.back(), 'X');
+    s[s.size() - 3] = '\xFF';
+    s[s.size() - 2] = '\xFF';
+
+    ChartFixture g;
+    g.Add(TypStart, 8, 8, "Kept");
+    const int zoom = g.box->Zoom, width = g.box->ModuleWidth, font = g.box->Pbx.FontSize;
+    std::string error;
+    EXPECT_FALSE(ReadChartStream(*g.box, s, false, &error));
+    EXPECT_EQ(error, "a text of the chart is longer than 65000 bytes");
+    ASSERT_EQ(g.box->ModuleCount(), 1);
+    EXPECT_EQ(g.box->Modules()[0]->Title, "Kept");
+    EXPECT_EQ(g.box->Zoom, zoom);
+    EXPECT_EQ(g.box->ModuleWidth, width);
+    EXPECT_EQ(g.box->Pbx.FontSize, font);
+}
+
+}  // namespace
+}  // namespace qm::test
