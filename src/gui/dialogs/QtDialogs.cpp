@@ -44,6 +44,11 @@ TimedMessage* QtDialogs::timedMessageWindow() const { return timed_; }
 QWidget* QtDialogs::messageParent() const {
     // A message raised while a dialog is up belongs to that dialog, above it.
     if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+    // A window kept above the main one (the print window) would hide a message
+    // parented to the main window: the message goes above it instead.
+    if (QWidget* active = QApplication::activeWindow(); active && active != main_ && active->isVisible() &&
+        active->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        return active;
     return main_ && main_->isVisible() ? main_.data() : nullptr;
 }
 

@@ -206,8 +206,26 @@ TEST(QtDialogs, AMessageRaisedFromADialogBelongsToItAndShowsAboveIt) {
         EXPECT_EQ(parent, &dialog);
         EXPECT_EQ(boxOnTop, onTop);
     }
-    // With no dialog up, the main window holds it.
+    // A modeless window kept on top (the print window) holds it too, or the
+    // message would open under it.
     QWidget* parent = nullptr;
+    bool boxOnTop = false;
+    {
+        QWidget tool(&main, Qt::Tool | Qt::WindowStaysOnTopHint);
+        tool.show();
+        QApplication::setActiveWindow(&tool);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+        WhenModal([&](QWidget* w) {
+            parent = w->parentWidget();
+            boxOnTop = w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        d.message("The flowchart was printed", MsgInformation);
+        EXPECT_EQ(parent, &tool);
+        EXPECT_TRUE(boxOnTop);
+    }
+    // With no dialog up, the main window holds it.
+    QApplication::setActiveWindow(&main);
     WhenModal([&](QWidget* w) {
         parent = w->parentWidget();
         static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
