@@ -29,6 +29,7 @@ bool Armed(TOBox& box) {
 
 void PressModule(TOBox& box, TFigure& m, Point page) {
     box.ModuleDragging = true;
+    box.Pbx.DragMovedLinks = false;
     if (box.IsSelected(m)) {
         box.Pbx.GroupAnchor = page;
         box.Pbx.SelectionDrag = true;
@@ -59,6 +60,7 @@ bool DragModule(TOBox& box, TFigure& m, Point page) {
         }
         if (moved) {
             SelectionLinksFollow(box);
+            box.Pbx.DragMovedLinks = true;
             box.Pbx.Modified = true;
             box.Repaint();
         }
@@ -72,6 +74,7 @@ bool DragModule(TOBox& box, TFigure& m, Point page) {
     m.Left = left;
     m.Top = top;
     BougeLiens(box, m, false);
+    box.Pbx.DragMovedLinks = true;
     box.Pbx.Modified = true;
     box.Repaint();
     return true;
@@ -93,6 +96,8 @@ TFigure* SequenceToDropOn(const TOBox& box, const TFigure& m) {
 
 void ReleaseModule(TOBox& box, TFigure& m) {
     if (TFigure* f = SequenceToDropOn(box, m)) {
+        // Part of the drag: its first move took the snapshot already.
+        UndoAction action(box, !box.SnapshotArmed);
         PlaceBelow(box, &m, f);
         // The arrows already entering m end on its new place.
         BougeLiens(box, m, false);
@@ -103,6 +108,7 @@ void ReleaseModule(TOBox& box, TFigure& m) {
     box.Pbx.GroupAnchor = {0, 0};
     box.HoldCount = 0;
     box.ModuleDragging = false;
+    box.Pbx.DragMovedLinks = false;
     if (box.ModulePressed) {
         box.ModulePressed = false;
         m.PenColour = box.colours().ForegroundColour;

@@ -7,6 +7,7 @@
 #include "canvas/LinkTrace.h"
 #include "chart/CreateModule.h"
 #include "chart/OBox.h"
+#include "chart/SnapshotTable.h"
 
 namespace qm {
 
@@ -79,6 +80,10 @@ DropResult DropPlacedModule(TOBox& box, Point mouse) {
         box.Repaint();
         return DropResult::Aborted;
     }
+    // The snapshot leaves out the module being placed: undo takes it away
+    // together with the arrow traced to it.
+    UndoAction action(box);
+    SnapshotBefore(box, EditOp::PlaceModule);
     Settle(box, *m);
     return DropResult::Placed;
 }

@@ -7,10 +7,11 @@
 #include "canvas/LinkGeometry.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkPixels.h"
+#include "chart/ChartStream.h"
+#include "chart/CreateModule.h"
 #include "chart/InsertModule.h"
 #include "chart/OBox.h"
 #include "chart/SnapshotTable.h"
-#include "chart/UndoRing.h"
 
 namespace qm {
 
@@ -33,10 +34,11 @@ void ClearDrag(TOBox& box) {
 }
 
 // Moves the points of the other arrows into the same module that lie on the
-// dragged segment. An odd count would break one of them: all of it is undone.
+// dragged segment. An odd count would break one of them: all of it is undone,
+// back to the chart at the release. The drag's own snapshot covers the spread.
 void Propagate(TOBox& box, TFigure& target, bool vertical, int oldValue, int newValue, int lo, int hi) {
     if (target.UpStream.Count() <= 1) return;
-    SnapshotBefore(box, EditOp::SegmentDrag);
+    const std::string atRelease = WriteChartStream(box, false);
     std::vector<TFigure*> upstream;
     for (int k = 0; k < target.UpStream.Count(); ++k) upstream.push_back(target.UpStream[k]);
     for (TFigure* u : upstream) {
@@ -52,9 +54,8 @@ void Propagate(TOBox& box, TFigure& target, bool vertical, int oldValue, int new
                 ++moved;
             }
             if (moved % 2) {
-                Undo(box);
-                // Nobody asked for this undo: there is nothing to redo.
-                box.UndoRing.RedoAvailable = false;
+                DeleteModules(box, false);
+                ReadChartStream(box, atRelease, false, nullptr);
                 return;
             }
         }

@@ -39,6 +39,7 @@ bool Cut(TOBox& box) {
 }
 
 bool CutCommand(TOBox& box) {
+    UndoAction action(box);  // a refused cut leaves no snapshot behind
     SnapshotBefore(box, EditOp::Cut);
     return Cut(box);
 }

@@ -1,6 +1,7 @@
 #include "chart/KeyCommands.h"
 
 #include "canvas/SetZoom.h"
+#include "chart/ChartCheck.h"
 #include "chart/ChartClipboard.h"
 #include "chart/CreateModule.h"
 #include "chart/OBox.h"
@@ -52,7 +53,7 @@ CharResult ChartControlChar(TOBox& box, int code) {
         case 1: SelectAllCommand(box); return CharResult::Done;
         case 3: CopyCommand(box); return CharResult::Done;
         case 22: PasteCommand(box); return CharResult::Done;
-        case 24: Changed(box, Cut(box)); return CharResult::Done;  // no snapshot from the keyboard
+        case 24: Changed(box, CutCommand(box)); return CharResult::Done;  // undoable like the menu's
         case 26:
             Undo(box);
             box.Repaint();
@@ -63,7 +64,36 @@ CharResult ChartControlChar(TOBox& box, int code) {
 
 bool CutFromMenu(TOBox& box) { return Changed(box, CutCommand(box)); }
 bool CopyCommand(TOBox& box) { return Copy(box, true); }
-bool PasteCommand(TOBox& box) { return Changed(box, Paste(box, 0, 0)); }
+bool PasteCommand(TOBox& box) {
+    UndoAction action(box);
+    SnapshotBefore(box, EditOp::PasteCommand);
+    return Changed(box, Paste(box, 0, 0));
+}
+
+void CleanupCommand(TOBox& box) {
+    UndoAction action(box);
+    SnapshotBefore(box, EditOp::CleanupCommand);
+    CheckChart(box, true, std::string());
+}
+
+void ShadowButton(TOBox& box, bool down) {
+    if (((box.Background & kBackgroundShadows) != 0) == down) return;
+    SnapshotBefore(box, EditOp::ChartToggle);
+    if (down)
+        box.Background |= kBackgroundShadows;
+    else
+        box.Background &= static_cast<std::uint16_t>(~kBackgroundShadows);
+    box.Pbx.Modified = true;
+    box.Repaint();
+}
+
+void BlackBackgroundButton(TOBox& box, bool down) {
+    if (((box.Background & kBackgroundBlack) != 0) == down) return;
+    SnapshotBefore(box, EditOp::ChartToggle);
+    box.SetScheme(down);
+    box.Pbx.Modified = true;
+    box.Repaint();
+}
 
 void SelectAllCommand(TOBox& box) {
     box.SelectAll();

@@ -25,9 +25,17 @@ CharResult ChartControlChar(TOBox& box, int code);
 // The Edit menu's commands.
 bool CutFromMenu(TOBox& box);       // snapshot, then cut
 bool CopyCommand(TOBox& box);       // refusing macro members
-bool PasteCommand(TOBox& box);      // the default move
+bool PasteCommand(TOBox& box);      // a snapshot, then the default move
+// The page menu's "C&leanup / optimize": the chart check with its report; one
+// snapshot when it changed the chart.
+void CleanupCommand(TOBox& box);
 void SelectAllCommand(TOBox& box);
 void UnselectAllCommand(TOBox& box);
+
+// The "Chart" toolbar's "Shadow" and "B/W background": settings the chart
+// file keeps, so each press marks the chart modified and is undone by itself.
+void ShadowButton(TOBox& box, bool down);
+void BlackBackgroundButton(TOBox& box, bool down);
 
 // The module menu's "Se&lect": the mark toggles between the two colours.
 void ToggleSelection(TOBox& box, TFigure& m);

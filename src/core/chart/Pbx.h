@@ -25,6 +25,7 @@ public:
     bool DirectEdit = false;            // the direct text editor is on
     bool ClickModifies = false;         // direct edit was used: a click on the page marks the chart modified
     bool SelectionDrag = false;         // selected modules are being dragged together
+    bool DragMovedLinks = false;        // the drag moved arrows: they show red until the release
     bool GridShown = false;             // the grid is wanted on the next paint
     bool RenderingToTarget = false;     // the chart is being drawn onto a picture or page
     bool CopyFrameShown = false;        // the red frame of a picture copy

@@ -34,6 +34,10 @@ enum class EditOp {
     ArrowHeadPlace,     // the first move of the arrow head dialog's slider
     MacroWindow,        // opening the macro window: one undo removes what it places
     DirectEditText,     // a title or comment changed in the direct-edit editor
+    PlaceModule,        // a new module dropped on the page (with its automatic arrow)
+    PasteCommand,       // the user's paste, from the menu, the toolbar or Ctrl+V
+    CleanupCommand,     // the page menu's chart check, kept only when it changed something
+    ChartToggle,        // the "Shadow" and "B/W background" buttons
     // Operations that never push by themselves.
     ConnectOutput,
     FindModule,
@@ -79,6 +83,10 @@ constexpr SnapshotRule kSnapshotTable[] = {
     {EditOp::ArrowHeadPlace, "arrow head place", true},
     {EditOp::MacroWindow, "macro window", true},
     {EditOp::DirectEditText, "direct edit text", true},
+    {EditOp::PlaceModule, "place module", true},
+    {EditOp::PasteCommand, "paste command", true},
+    {EditOp::CleanupCommand, "cleanup command", true},
+    {EditOp::ChartToggle, "chart toggle", true},
     {EditOp::ConnectOutput, "connect output", false},
     {EditOp::FindModule, "find module", false},
     {EditOp::Copy, "copy", false},
@@ -93,7 +101,27 @@ constexpr SnapshotRule kSnapshotTable[] = {
 
 bool PushesSnapshot(EditOp op);
 
-// Pushes an undo snapshot when the table says the operation does.
+// Pushes an undo snapshot when the table says the operation does, unless the
+// user action it belongs to has its snapshot already.
 void SnapshotBefore(TOBox& box, EditOp op);
+
+// One user action, one snapshot. While an action is open, only the first
+// operation that pushes does; the operations it runs after that (an automatic
+// arrow after a drop, a place-below after a drag) change the chart it already
+// saved. An action that ends with the chart as its snapshot takes the snapshot
+// back, so the next undo is never one that seems to do nothing.
+class UndoAction {
+public:
+    // alreadyPushed: the action's snapshot was taken before this scope opened
+    // (the first move of a drag); nothing inside pushes again.
+    explicit UndoAction(TOBox& box, bool alreadyPushed = false);
+    ~UndoAction();
+    UndoAction(const UndoAction&) = delete;
+    UndoAction& operator=(const UndoAction&) = delete;
+
+private:
+    TOBox& box_;
+    bool outer_;
+};
 
 }  // namespace qm

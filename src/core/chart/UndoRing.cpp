@@ -15,6 +15,9 @@ namespace {
 void Reload(TOBox& box, const std::string& stream) {
     DeleteModules(box, false);
     ReadChartStream(box, stream, false, nullptr);
+    // The page takes the colours of the chart brought back (a chart properties
+    // dialog undone takes its black background with it).
+    box.SetScheme((box.Background & kBackgroundBlack) != 0);
     box.DanglingMacroLink = HasDanglingMacroLink(box);
     box.Pbx.Modified = true;
 }
@@ -27,6 +30,14 @@ void PushUndo(TOBox& box) {
     r.UndoIndex = static_cast<std::uint8_t>(r.UndoIndex + 1);
     if (r.UndoCount < TUndoRing::kSlots) ++r.UndoCount;
     r.RedoAvailable = false;
+}
+
+void WithdrawUndo(TOBox& box) {
+    TUndoRing& r = box.UndoRing;
+    if (r.UndoCount == 0) return;
+    r.UndoIndex = static_cast<std::uint8_t>(r.UndoIndex - 1);
+    --r.UndoCount;
+    r.Slots[r.UndoIndex].clear();
 }
 
 bool Undo(TOBox& box) {

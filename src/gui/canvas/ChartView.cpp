@@ -62,6 +62,8 @@ void ChartView::followBoxScroll() {
 void ChartView::updateRanges() {
     const QSize page = surfaceSize();
     const QSize view = viewport()->size();
+    // The chart box's width is what the user sees of it: a paste lands at its right edge.
+    box_->ClientWidth = view.width();
     horizontalScrollBar()->setPageStep(view.width());
     verticalScrollBar()->setPageStep(view.height());
     horizontalScrollBar()->setRange(0, std::max(0, page.width() - view.width()));

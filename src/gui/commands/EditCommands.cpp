@@ -24,7 +24,12 @@
 
 namespace qm {
 
+namespace {
+constexpr qint64 kWheelLatchMs = 300;
+}  // namespace
+
 EditCommands::EditCommands(MainWindow& window) : QObject(&window), window_(window) {
+    steady_.start();
     MainActions& a = window.actions();
     connect(a.editMenu, &QMenu::aboutToShow, this, &EditCommands::editMenuOpening);
     connect(a.undo, &QAction::triggered, this, &EditCommands::UndoClick);
@@ -53,20 +58,18 @@ EditCommands::EditCommands(MainWindow& window) : QObject(&window), window_(windo
 
     for (QAction* t : {a.blackWhite, a.shadow, a.bold, a.autoLink})
         connect(t, &QAction::triggered, this, [this, t](bool down) { chartToggle(t, down); });
-    // Direct edit belongs to its own command; it only takes part in the group here.
-    connect(a.directEdit, &QAction::triggered, this, [this](bool down) {
-        if (down) chartToggle(window_.actions().directEdit, down);
-    });
     connect(window.tabs(), &ChartTabs::tabSelected, this, [this] { syncChartButtons(); });
     connect(window.timer(), &QTimer::timeout, this, &EditCommands::timerTick);
 
     qApp->installEventFilter(this);
 }
 
+bool EditCommands::wheelLatch() const { return latch_ && now() - latchedAt_ < kWheelLatchMs; }
+
 void EditCommands::timerTick() {
-    latch_ = false;
-    if (TOBox* box = window_.current())
-        if (window_.actions().autoLink->isEnabled()) window_.actions().autoLink->setChecked(box->Pbx.AutoLink);
+    if (!wheelLatch()) latch_ = false;
+    // Other commands change these too (a file opened black, the options' bold lines).
+    syncChartButtons();
 }
 
 void EditCommands::repaint() {
@@ -91,6 +94,7 @@ void EditCommands::UndoClick() {
     Undo(*box);
     box->Repaint();
     window_.actions().redo->setEnabled(true);
+    syncChartButtons();
 }
 
 void EditCommands::RedoClick() {
@@ -99,6 +103,7 @@ void EditCommands::RedoClick() {
     Redo(*box);
     box->Repaint();
     window_.actions().redo->setEnabled(false);
+    syncChartButtons();
 }
 
 void EditCommands::CutClick() {
@@ -115,51 +120,55 @@ void EditCommands::PasteClick() {
 
 void EditCommands::chartToggle(QAction* t, bool down) {
     MainActions& a = window_.actions();
-    // B/W, Bold and Direct Edit: pressing one releases the others, whose commands do not run.
-    const QList<QAction*> group = {a.blackWhite, a.bold, a.directEdit};
-    if (down && group.contains(t))
-        for (QAction* other : group)
-            if (other != t) other->setChecked(false);
+    // Each button shows its own option: pressing B/W does not release a Bold
+    // whose lines stay bold.
     TOBox* box = window_.current();
     if (!box) return;
     if (t == a.blackWhite) {
-        box->SetScheme(down);
+        BlackBackgroundButton(*box, down);
     } else if (t == a.shadow) {
-        if (down)
-            box->Background |= kBackgroundShadows;
-        else
-            box->Background &= static_cast<std::uint16_t>(~kBackgroundShadows);
+        ShadowButton(*box, down);
     } else if (t == a.bold) {
         box->Pbx.Bold = down;
     } else if (t == a.autoLink) {
         box->Pbx.AutoLink = down;
     }
     box->Repaint();
+    syncChartButtons();
 }
 
 void EditCommands::syncChartButtons() {
     TOBox* box = window_.current();
     if (!box) return;
     MainActions& a = window_.actions();
-    a.autoLink->setChecked(box->Pbx.AutoLink);
+    if (a.autoLink->isEnabled()) a.autoLink->setChecked(box->Pbx.AutoLink);
     a.shadow->setChecked(box->Background & kBackgroundShadows);
+    a.blackWhite->setChecked(box->Background & kBackgroundBlack);
+    a.bold->setChecked(box->Pbx.Bold);
 }
 
 bool EditCommands::keyDown(QKeyEvent* event) {
     TOBox* box = window_.current();
     if (!box) return false;
+    // What is typed in the direct-edit box is the box's text, never the chart's:
+    // its Ctrl+A selects its text, its Ctrl+Z undoes its typing.
+    QWidget* focus = QApplication::focusWidget();
+    QTextEdit* editor = window_.dirEdit();
+    if (focus && editor && (focus == editor || editor->isAncestorOf(focus))) return false;
     // Control characters, also while direct edit is on; they still reach the focused control.
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     // Ctrl with Alt is AltGr on many keyboards: a character, not a command.
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event->key() >= Qt::Key_A &&
         event->key() <= Qt::Key_Z) {
         const int code = event->key() - Qt::Key_A + 1;
-        if (ChartControlChar(*box, code) == CharResult::Undone) window_.actions().redo->setEnabled(true);
+        if (ChartControlChar(*box, code) == CharResult::Undone) {
+            window_.actions().redo->setEnabled(true);
+            syncChartButtons();
+        }
         return false;
     }
     if (box->Pbx.DirectEdit) return false;
     ChartTabs* tabs = window_.tabs();
-    QWidget* focus = QApplication::focusWidget();
     if (!tabs->isVisible() || !focus || !(focus == tabs || tabs->isAncestorOf(focus))) return false;
     ChartKey key;
     switch (event->key()) {
@@ -183,7 +192,13 @@ bool EditCommands::wheel(QWheelEvent* event) {
     ChartTab* tab = window_.activeTab();
     if (!box || !tab || &tab->Box() != box) return false;
     const int delta = event->angleDelta().y();
-    switch (ChartWheel(*box, tab->mouse()->interaction(), delta, latch_)) {
+    bool latched = wheelLatch();
+    const WheelResult result = ChartWheel(*box, tab->mouse()->interaction(), delta, latched);
+    if (result == WheelResult::Zoomed) {
+        latch_ = true;
+        latchedAt_ = now();
+    }
+    switch (result) {
         case WheelResult::ArrowHead:
         case WheelResult::Zoomed:
         case WheelResult::Latched:

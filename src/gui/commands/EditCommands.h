@@ -3,7 +3,9 @@
 // the keyboard and the mouse wheel, acting on the current chart. The rules
 // live in the core (CommandState, KeyCommands, WheelCommand); this class only
 // connects the widgets to them.
+#include <QElapsedTimer>
 #include <QObject>
+#include <functional>
 
 class QAction;
 class QKeyEvent;
@@ -36,10 +38,15 @@ public:
     // The wheel over the current chart's view; true when the event is spent.
     bool wheel(QWheelEvent* event);
 
-    bool wheelLatch() const { return latch_; }
-    // The 300 ms timer: the wheel may change the zoom again, and the Auto link
-    // button shows the current chart's option (other commands switch it too).
+    // The wheel zoomed less than 300 ms ago: it may not zoom again yet.
+    bool wheelLatch() const;
+    // The 300 ms timer: the Auto link button shows the current chart's option
+    // (other commands switch it too), and a latch that has run its time goes.
     void timerTick();
+    // Milliseconds of a steady clock; tests step their own.
+    void setClock(std::function<qint64()> clock) { clock_ = std::move(clock); }
+    // The "Chart" toolbar's buttons show the current chart's options as they are.
+    void syncChartButtons();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,11 +55,17 @@ private:
     void chartToggle(QAction* a, bool down);
     // The wheel while direct edit is on sizes the editor.
     void directEditWheel(TOBox& box, ChartTab& tab, int delta);
-    void syncChartButtons();
     void repaint();
 
+    qint64 now() const { return clock_ ? clock_() : steady_.elapsed(); }
+
     MainWindow& window_;
-    bool latch_ = false;  // the wheel changed the zoom in this timer period
+    // The latch is held for 300 ms from the step that set it: a timer period
+    // that ends between two notches must not let the second one zoom too.
+    bool latch_ = false;
+    qint64 latchedAt_ = 0;
+    QElapsedTimer steady_;
+    std::function<qint64()> clock_;
 };
 
 }  // namespace qm

@@ -91,7 +91,7 @@ void PopupMenus::buildPage() {
             if (auto* modules = window_.findChild<ModuleCommand*>()) modules->bFigureClick(a->data().toInt());
         });
     onChart(page_->addAction(QStringLiteral("C&leanup / optimize")),
-            [](TOBox& box) { CheckChart(box, true, std::string()); });
+            [](TOBox& box) { CleanupCommand(box); });
     onChart(page_->addAction(QStringLiteral("&Erase all links")), [](TOBox& box) { EraseAllLinks(box); });
     connect(page_->addAction(QStringLiteral("P&rint")), &QAction::triggered, this,
             [this] { window_.actions().printChart->trigger(); });

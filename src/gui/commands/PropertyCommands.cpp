@@ -6,6 +6,7 @@
 
 #include "chart/OBox.h"
 #include "chart/Program.h"
+#include "commands/EditCommands.h"
 #include "props/ModuleEditing.h"
 #include "dialogs/ArrowHeadDialog.h"
 #include "dialogs/ChartPropertiesDialog.h"
@@ -55,9 +56,10 @@ void PropertyCommands::ChartProperties() {
     chart_->adjustSize();
     const QPoint tabs = window_.tabs()->mapTo(&window_, QPoint(0, 0));
     const QPoint topLeft = window_.mapToGlobal(QPoint(tabs.x() + window_.tabs()->width() - chart_->width(), tabs.y()));
-    const ChartToolbarState state = chart_->Go(*box, topLeft);
-    window_.actions().blackWhite->setChecked(state.blackWhiteDown);
-    window_.actions().shadow->setChecked(state.shadowDown);
+    chart_->Go(*box, topLeft);
+    // The buttons show what the chart now is: "B/W background" its black
+    // background (what the button switches), "Shadow" its shadows.
+    if (auto* edit = window_.findChild<EditCommands*>()) edit->syncChartButtons();
 }
 
 void PropertyCommands::Options() { options_->Go(); }

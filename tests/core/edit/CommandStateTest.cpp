@@ -170,7 +170,7 @@ TEST(KeyCommands, DeleteAsksFirstAndNeedsASelection) {
     EXPECT_EQ(f.box->ModuleCount(), 2);
 }
 
-TEST(KeyCommands, CutFromTheKeyboardCannotBeUndoneButFromTheMenuItCan) {
+TEST(KeyCommands, CutFromTheKeyboardOrTheMenuIsUndoneByItself) {
     for (bool menu : {false, true}) {
         SCOPED_TRACE(menu ? "menu" : "Ctrl+X");
         EditFixture f;
@@ -186,9 +186,9 @@ TEST(KeyCommands, CutFromTheKeyboardCannotBeUndoneButFromTheMenuItCan) {
         EXPECT_EQ(f.box->ModuleCount(), 1);
         EXPECT_TRUE(f.box->Pbx.Modified);
         EXPECT_EQ(ChartControlChar(*f.box, 26), CharResult::Undone);
-        // Ctrl+Z goes back to the older snapshot, which still holds B, but A is back at 100.
+        // Either way Ctrl+Z undoes the cut alone: B is back and A stays where the edit before put it.
         ASSERT_EQ(f.box->ModuleCount(), 2);
-        EXPECT_EQ(f.Module(0)->Left, menu ? 200 : 100);
+        EXPECT_EQ(f.Module(0)->Left, 200);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "canvas/LinkDrawing.h"
 #include "canvas/LinkHitTest.h"
 #include "canvas/LinkTrace.h"
+#include "canvas/Placing.h"
 #include "canvas/SegmentDrag.h"
 #include "chart/ChartCheck.h"
 #include "chart/ChartClipboard.h"
@@ -40,7 +41,8 @@
 namespace qm::test {
 namespace {
 
-// S -> D; D yes -> A, no -> B; A -> E; B -> E; a comment; two free sequences.
+// S -> D; D yes -> A, no -> B; A -> E; B -> E; a comment that claims an arrow
+// from N2 that N2 does not have, for the check to mend; two free sequences.
 struct Scene {
     EditFixture f;
     TFigure *S, *D, *A, *B, *E, *C, *N1, *N2;
@@ -55,6 +57,7 @@ struct Scene {
         N1 = f.Add(TypSequence, 900, 100, "N1");
         N2 = f.Add(TypSequence, 900, 300, "N2");
         N2->File = ">AAP1";  // a one-member group, for the whole-macro erase
+        C->AddUpStream(N2);
         TraceLink(box, S, D, 0, false, 0);
         TraceLink(box, D, A, 0, false, 0);
         D->Gauche = 0;
@@ -194,6 +197,24 @@ const std::map<EditOp, Runner>& Runners() {
                  preview, "[Module0]\r\nLook=1\r\nType=1\r\nTitle=A:A\r\nFile=>AA1\r\nHint=x\r\n", "", nullptr));
              ASSERT_TRUE(PlaceStructure(preview, *s.f.box, MacroCommandPoint(*s.f.box), false));
          }},
+        {EditOp::PlaceModule, [](Scene& s) {
+             ASSERT_NE(CreateModule(*s.f.box, TypSequence, 0), nullptr);
+             ASSERT_EQ(DropPlacedModule(*s.f.box, {1200, 600}), DropResult::Placed);
+         }},
+        {EditOp::PasteCommand, [](Scene& s) {
+             s.A->DrawColour = s.f.box->colours().SelectionColour;
+             ASSERT_TRUE(Copy(*s.f.box, true));
+             ASSERT_TRUE(PasteCommand(*s.f.box));
+         }},
+        {EditOp::CleanupCommand, [](Scene& s) {
+             CleanupCommand(*s.f.box);
+             ASSERT_EQ(s.C->UpStream.Count(), 0);
+         }},
+        {EditOp::ChartToggle, [](Scene& s) {
+             ShadowButton(*s.f.box, true);
+             ASSERT_TRUE(s.f.box->Background & kBackgroundShadows);
+             ASSERT_TRUE(s.f.box->Pbx.Modified);
+         }},
         {EditOp::PositionButton, [](Scene& s) { ASSERT_TRUE(PositionStep(*s.f.box, ArrowKey::Down, false)); }},
         {EditOp::ConnectOutput, [](Scene& s) { ASSERT_TRUE(ConnectOutput(*s.f.box, *s.N1, 0, *s.N2)); }},
         {EditOp::FindModule, [](Scene& s) { ASSERT_TRUE(FindModule(*s.f.box, "A", false)); }},
@@ -229,6 +250,28 @@ TEST(SnapshotTable, EveryOperationPushesAsTheTableSays) {
             ASSERT_TRUE(Undo(*s.f.box));
             EXPECT_EQ(s.f.Text(), fresh.f.Text());
         }
+    }
+}
+
+// A command that ends with the chart as it found it leaves no snapshot, so the
+// next undo is never one that changes nothing.
+TEST(SnapshotTable, ACommandThatChangedNothingLeavesNoSnapshot) {
+    struct Case {
+        const char* name;
+        std::function<void(EditFixture&)> run;
+    };
+    const Case cases[] = {
+        {"cleanup of a sound chart", [](EditFixture& f) { CleanupCommand(*f.box); }},
+        {"cut without a selection", [](EditFixture& f) { EXPECT_FALSE(CutCommand(*f.box)); }},
+        {"paste with an empty clipboard", [](EditFixture& f) { EXPECT_FALSE(PasteCommand(*f.box)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditFixture f;
+        f.Add(TypSequence, 100, 100, "A");
+        PushUndo(*f.box);
+        c.run(f);
+        EXPECT_EQ(f.box->UndoRing.UndoCount, 1);
     }
 }
 

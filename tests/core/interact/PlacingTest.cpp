@@ -83,9 +83,9 @@ TEST(Placing, OutlineFollowsTheMouseAndAClickDropsTheModule) {
     EXPECT_TRUE(p.f.box->Pbx.Modified);
     EXPECT_EQ(p.cursors.back(), kCursorArrow);
     EXPECT_TRUE(p.f.dialogs.messages().empty());
-    // Without auto link nothing was traced and nothing pushed.
+    // Without auto link nothing was traced; the drop itself can be undone.
     EXPECT_EQ(prev->Link[0], nullptr);
-    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 0);
+    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 1);
     // Moving on afterwards neither moves nor outlines anything.
     p.mouse.moveTo(400, 400);
     EXPECT_EQ(m->Left, 120);
@@ -174,11 +174,11 @@ TEST(Placing, AutoLinkTracesFromThePreviousModuleAfterOneSnapshot) {
     TFigure* start = p.create(TypStart);
     p.mouse.click(148, 40);
     EXPECT_EQ(p.f.box->AutoLinkSource, start);
-    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 0);  // nothing to link a start from
+    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 1);  // the drop; nothing to link a start from
 
     TFigure* seq = p.create(TypSequence, 'I');
     p.mouse.click(148, 160);
-    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 1);
+    EXPECT_EQ(p.f.box->UndoRing.UndoCount, 2);  // the drop and its arrow, together
     EXPECT_EQ(start->DownStream[0], seq);
     EXPECT_EQ(seq->UpStream.Count(), 1);
     EXPECT_EQ(PointsOf(start->Link[0].get()), "144,54 144,123 144,123 144,136");

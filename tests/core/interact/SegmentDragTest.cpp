@@ -84,7 +84,7 @@ TEST(SegmentDrag, AVerticalSegmentMovesSidewaysAndTakesTheSharedOneAlong) {
     mouse.drag({400, 180}, {{420, 180}, {440, 180}});
     EXPECT_EQ(PointsOf(s.a->Link[0].get()), "144,79 144,120 440,120 440,250 344,250 344,299");
     EXPECT_EQ(PointsOf(s.b->Link[0].get()), "500,79 500,100 440,100 440,250 344,250 344,299");
-    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 2);  // the drag, then the propagation
+    EXPECT_EQ(s.f.box->UndoRing.UndoCount, 1);  // the drag and its propagation: one action
 }
 
 TEST(SegmentDrag, APropagationThatWouldBreakAnArrowIsUndone) {
@@ -93,7 +93,7 @@ TEST(SegmentDrag, APropagationThatWouldBreakAnArrowIsUndone) {
     Shared s({{500, 79}, {500, 10}, {400, 10}, {400, 200}, {344, 200}, {344, 299}});
     Mouse mouse(*s.f.box);
     mouse.drag({400, 180}, {{440, 180}});
-    // The undo rebuilt the chart: its modules are new ones.
+    // The chart was read back as it was at the release: its modules are new ones.
     EXPECT_EQ(PointsOf(s.f.Module(0)->Link[0].get()), "144,79 144,120 440,120 440,250 344,250 344,299");
     EXPECT_EQ(PointsOf(s.f.Module(1)->Link[0].get()), "500,79 500,10 400,10 400,200 344,200 344,299");
     EXPECT_EQ(s.f.box->UndoRing.UndoCount, 1);

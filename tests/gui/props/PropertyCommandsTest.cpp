@@ -12,6 +12,7 @@
 
 #include "../shell/ShellFixture.h"
 #include "DialogTestHelpers.h"
+#include "canvas/ChartView.h"
 #include "dialogs/ChartPropertiesDialog.h"
 #include "dialogs/ModulePropertiesDialog.h"
 #include "dialogs/OptionsDialog.h"
@@ -137,6 +138,37 @@ TEST_F(PropertyShell, ChartPropertiesSetTheChartButtonsWhenClosing) {
     const QPoint tabsRight = w.tabs()->mapToGlobal(QPoint(w.tabs()->width(), 0));
     EXPECT_EQ(d->pos().x() + d->width(), tabsRight.x());
     EXPECT_EQ(d->pos().y(), tabsRight.y());
+}
+
+TEST_F(PropertyShell, UndoingTheChartPropertiesBringsBackThePageAndItsButtons) {
+    MainWindow& w = StartReady();
+    w.show();
+    w.NewClick();
+    TOBox& box = *w.current();
+    ChartPropertiesDialog* d = commands()->chartDialog();
+    WhenModal([&](QWidget*) {
+        Tick(d->blackBox());
+        Tick(d->shadowBox());
+        d->close();
+    });
+    commands()->ChartProperties();
+    ASSERT_EQ(w.program().colours.BackgroundColour, kBlackScheme.BackgroundColour);
+    EXPECT_TRUE(w.actions().blackWhite->isChecked());
+    EXPECT_TRUE(w.actions().shadow->isChecked());
+
+    QApplication::setActiveWindow(&w);
+    w.activeTab()->view()->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.Background, 0);
+    EXPECT_EQ(w.program().colours.BackgroundColour, kWhiteScheme.BackgroundColour);
+    EXPECT_EQ(box.Color, kWhiteScheme.BackgroundColour);
+    EXPECT_FALSE(w.actions().blackWhite->isChecked());
+    EXPECT_FALSE(w.actions().shadow->isChecked());
+
+    w.actions().redo->trigger();
+    EXPECT_EQ(box.Color, kBlackScheme.BackgroundColour);
+    EXPECT_TRUE(w.actions().blackWhite->isChecked());
+    EXPECT_TRUE(w.actions().shadow->isChecked());
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ TEST_F(DirectEditTest, ButtonRefusedAwayFromZoomOneAndTheZoomStaysWhileOn) {
     w.actions().bold->trigger();
     w.actions().directEdit->trigger();
     EXPECT_TRUE(w.actions().directEdit->isChecked());
-    EXPECT_FALSE(w.actions().bold->isChecked());  // the group
+    // Bold stays down: the chart's lines are still bold.
+    EXPECT_TRUE(w.actions().bold->isChecked());
+    EXPECT_TRUE(box->Pbx.Bold);
     EXPECT_TRUE(box->Pbx.DirectEdit);
     EXPECT_EQ(Editor()->toolTip(), "Mouse wheel to enlarge editor");
     w.actions().directEdit->trigger();

@@ -15,6 +15,8 @@
 #include "canvas/ChartView.h"
 #include "canvas/LinkTrace.h"
 #include "chart/ChartClipboard.h"
+#include "chart/KeyCommands.h"
+#include "chart/UndoRing.h"
 #include "commands/EditCommands.h"
 #include "shell/MainActions.h"
 
@@ -120,7 +122,7 @@ TEST_F(EditCommandsTest, ToolbarCutCopyPaste) {
     EXPECT_EQ(box->ModuleCount(), 3);
     w.actions().cutButton->trigger();  // the pasted copy is the selection now
     EXPECT_EQ(box->ModuleCount(), 2);
-    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+    EXPECT_EQ(box->UndoRing.UndoCount, 2);  // the paste and the cut, each undone by itself
 }
 
 TEST_F(EditCommandsTest, ControlKeysActOnTheChart) {
@@ -133,9 +135,55 @@ TEST_F(EditCommandsTest, ControlKeysActOnTheChart) {
     EXPECT_EQ(box->ModuleCount(), 4);
     Key(Qt::Key_V, Qt::ControlModifier | Qt::AltModifier);  // AltGr+V types a character
     EXPECT_EQ(box->ModuleCount(), 4);
-    Key(Qt::Key_X, Qt::ControlModifier);  // no snapshot from the keyboard
+    Key(Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(box->ModuleCount(), 2);
-    EXPECT_EQ(box->UndoRing.UndoCount, 0);
+    // Ctrl+X is undone by itself, bringing back what it cut; then the paste.
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->ModuleCount(), 4);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->ModuleCount(), 2);
+}
+
+TEST_F(EditCommandsTest, TextKeysInTheDirectEditBoxAreTheEditorsOnly) {
+    MainWindow& w = Open();
+    box->Pbx.DirectEdit = true;
+    QTextEdit* editor = w.dirEdit();
+    editor->setGeometry(10, 10, 200, 60);
+    editor->show();
+    editor->setPlainText(QStringLiteral("typed"));
+    PushUndo(*box);
+    a->Title = "Edited";
+    editor->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), editor);
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(box->IsSelected(*a) || box->IsSelected(*b));
+    EXPECT_TRUE(editor->textCursor().hasSelection());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_X, Qt::ControlModifier);
+    Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->ModuleCount(), 2);
+    EXPECT_EQ(a->Title, "Edited");
+    EXPECT_EQ(box->UndoRing.UndoCount, 1);
+    EXPECT_FALSE(w.actions().redo->isEnabled());
+    editor->hide();
+}
+
+TEST_F(EditCommandsTest, APasteLandsAtTheRightEdgeOfTheViewWhateverItsWidth) {
+    MainWindow& w = Open();
+    for (int width : {1500, 900}) {
+        SCOPED_TRACE(width);
+        w.resize(width, 700);
+        QApplication::processEvents();
+        const int shown = Viewport()->width();
+        EXPECT_EQ(box->ClientWidth, shown);
+        box->DeselectAll();
+        Select(a);
+        ASSERT_TRUE(CopyCommand(*box));
+        Key(Qt::Key_V, Qt::ControlModifier);
+        const TFigure& pasted = *box->Modules().back();
+        // The pasted modules' bounds (5 pixels around them) end 25 pixels before the edge.
+        EXPECT_EQ(pasted.Left + pasted.Width + 5, shown - 25);
+    }
 }
 
 TEST_F(EditCommandsTest, ZoomArrowAndDeleteKeysNeedTheTabsFocused) {
@@ -171,18 +219,27 @@ TEST_F(EditCommandsTest, ZoomArrowAndDeleteKeysNeedTheTabsFocused) {
 
 TEST_F(EditCommandsTest, ThreeWheelNotchesInOneTimerPeriodZoomOneStep) {
     Open();
+    EditCommands* commands = window->findChild<EditCommands*>();
+    qint64 now = 1000;
+    commands->setClock([&now] { return now; });
     box->CurrentModule = a;
     Wheel(120);
+    now += 100;
     Wheel(120);
+    // The window's timer fires between the notches: the latch still holds.
+    now += 190;
+    commands->timerTick();
     Wheel(120);
     EXPECT_EQ(box->Zoom, 1);
-    window->findChild<EditCommands*>()->timerTick();
+    now += 20;  // 300 ms after the step
+    commands->timerTick();
     Wheel(-120);
     EXPECT_EQ(box->Zoom, 2);
-    EXPECT_TRUE(window->findChild<EditCommands*>()->wheelLatch());
+    EXPECT_TRUE(commands->wheelLatch());
 
     // Without a current module or a selected link the wheel is the view's.
-    window->findChild<EditCommands*>()->timerTick();
+    now += 300;
+    commands->timerTick();
     box->CurrentModule = nullptr;
     box->LinkOwner = nullptr;
     Wheel(120);
@@ -231,10 +288,13 @@ TEST_F(EditCommandsTest, ChartToolbarToggles) {
 
     act.bold->trigger();
     EXPECT_TRUE(box->Pbx.Bold);
-    act.blackWhite->trigger();  // releases Bold without running its command
+    act.blackWhite->trigger();  // Bold stays down: the lines are still bold
     EXPECT_TRUE(act.blackWhite->isChecked());
-    EXPECT_FALSE(act.bold->isChecked());
+    EXPECT_TRUE(act.bold->isChecked());
     EXPECT_TRUE(box->Pbx.Bold);
+    box->Pbx.Bold = false;  // switched off by another command (placing a module)
+    window->findChild<EditCommands*>()->timerTick();
+    EXPECT_FALSE(act.bold->isChecked());
     EXPECT_EQ(w.program().colours.BackgroundColour, kBlackScheme.BackgroundColour);
     act.blackWhite->trigger();
     EXPECT_EQ(w.program().colours.BackgroundColour, kWhiteScheme.BackgroundColour);

@@ -75,7 +75,7 @@ TEST_F(ChartMouseTest, AButtonWithoutChartOpensOneInAutoLinkAndTheClickPlacesThe
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, QPoint(153, 88));
     EXPECT_EQ(m->Left, 104);
     EXPECT_EQ(m->Top, 64);
-    EXPECT_EQ(box.UndoRing.UndoCount, 1);
+    EXPECT_EQ(box.UndoRing.UndoCount, 2);  // the drop, then the drag
 }
 
 TEST_F(ChartMouseTest, RightClickCancelsTheModuleBeingPlaced) {
