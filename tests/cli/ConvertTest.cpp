@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "CliRunner.h"
 
 namespace qm::test {
@@ -63,6 +66,39 @@ TEST(CliConvert, GarbageNeverCrashes) {
         WriteFile(dir + "/g.alm", bytes);
         CliResult r = RunCli({"convert", dir + "/g.alm", dir + "/g.alt"});
         EXPECT_TRUE(r.exitCode == 0 || r.exitCode == 1) << r.exitCode;
+    }
+}
+
+// What is not a chart is refused with its reason (exit 1, nothing written),
+// a pipe included, which is never opened.
+TEST(CliConvert, WhatIsNoChartIsRefusedWithItsReason) {
+    std::string dir = ScratchDir("convert_nochart");
+    WriteFile(dir + "/empty.alm", "");
+    WriteFile(dir + "/photo.alm", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(100, '\x11'));
+    const std::string good = dir + "/good.alm";
+    ASSERT_EQ(RunCli({"convert", kData + "small.alt", good}).exitCode, 0);
+    const std::string whole = ReadFile(good);
+    WriteFile(dir + "/cut.alm", whole.substr(0, whole.size() / 2));
+    ::mkdir((dir + "/folder.alm").c_str(), 0755);
+    ::mkfifo((dir + "/pipe.alm").c_str(), 0600);
+    ::symlink("/dev/zero", (dir + "/zero.alm").c_str());
+    struct Case {
+        std::string input;
+        std::string reason;
+    } cases[] = {
+        {dir + "/empty.alm", "empty"},
+        {dir + "/photo.alm", "not a chart"},
+        {dir + "/cut.alm", "cut short"},
+        {dir + "/folder.alm", "folder"},
+        {dir + "/pipe.alm", "not a regular file"},
+        {dir + "/zero.alm", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        CliResult r = RunCli({"convert", c.input, dir + "/o.alt"});
+        EXPECT_EQ(r.exitCode, 1) << r.err;
+        EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+        EXPECT_FALSE(FileExists(dir + "/o.alt"));
     }
 }
 

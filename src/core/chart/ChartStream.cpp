@@ -118,6 +118,9 @@ public:
         return p;
     }
 
+    bool ended() const { return ended_; }
+    std::size_t remaining() const { return ended_ ? 0 : in_.size() - pos_; }
+
 private:
     const char* take(std::size_t n) {
         if (ended_ || in_.size() - pos_ < n) {
@@ -176,12 +179,6 @@ void WriteModule(ByteWriter& w, const TFigure& m, const ChartNumbering& n) {
                                     Storable(m.File), Storable(m.Text)};
     for (const auto& s : strings) w.u16(static_cast<unsigned>(s.size()));
     for (const auto& s : strings) w.bytes(s);
-}
-
-std::string CutTitleEnd(std::string s) {
-    while (!s.empty() && (s.back() == '\b' || s.back() == '\n' || s.back() == '\r' || s.back() == ' '))
-        s.pop_back();
-    return s;
 }
 
 void ReadOutput(ByteReader& r, ParsedOutput& out, std::vector<std::int16_t>& pool) {
@@ -247,7 +244,7 @@ bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::vector<std::in
         std::string s;
         if (r.bytes(len[i], s)) *fields[i] = std::move(s);
     }
-    if (m.title) m.title = CutTitleEnd(*m.title);
+    if (m.title) m.title = StreamTitle(*m.title);
     return true;
 }
 
@@ -342,6 +339,12 @@ bool ReadModuleInto(ByteReader& r, int version, TFigure& m, const std::vector<TF
 
 }  // namespace
 
+std::string StreamTitle(std::string s) {
+    while (!s.empty() && (s.back() == '\b' || s.back() == '\n' || s.back() == '\r' || s.back() == ' '))
+        s.pop_back();
+    return s;
+}
+
 std::string WriteChartStream(const TOBox& box, bool selectionOnly) {
     ChartNumbering n = NumberModules(box, selectionOnly);
     std::size_t size = 32;
@@ -377,11 +380,16 @@ bool ParseChartStream(const std::string& bytes, bool selectionOnly, ParsedChart&
     ByteReader r(bytes);
     const int version = ReadHeader(r, selectionOnly, out.settings);
     std::uint8_t count = 0;
-    if (!r.u8(count)) return true;
+    if (!r.u8(count)) {
+        out.complete = false;
+        return true;
+    }
     out.modules.resize(count);
     out.points.reserve(bytes.size() / 2);
     for (auto& m : out.modules)
         if (!ReadModule(r, version, m, out.points, error)) return false;
+    out.complete = !r.ended();
+    out.trailing = r.remaining();
     return true;
 }
 

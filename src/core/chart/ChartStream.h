@@ -13,6 +13,9 @@ class TOBox;
 constexpr std::uint8_t kStreamVersion = 2;
 constexpr std::size_t kMaxStreamString = 65000;
 
+// A title as a stream reads it back: trailing backspaces, line breaks and spaces go.
+std::string StreamTitle(std::string s);
+
 // The whole stream; a selection stream holds only the selected modules and no settings.
 std::string WriteChartStream(const TOBox& box, bool selectionOnly);
 

@@ -6,6 +6,7 @@
 #include "chart/CreateModule.h"
 #include "chart/IniFile.h"
 #include "chart/OBox.h"
+#include "chart/TextValues.h"
 #include "support/Numbers.h"
 #include "support/Text.h"
 
@@ -20,6 +21,11 @@ public:
     void line(const std::string& s) { out += s + kCrLf; }
     void key(const std::string& k, const std::string& v) { line(k + "=" + v); }
     void key(const std::string& k, long v) { key(k, std::to_string(v)); }
+    void value(TextField f, const std::string& v) {
+        const WrittenValue w = WriteTextValue(f, v);
+        key(FieldKey(f), w.plain);
+        if (w.exact) key(ExactKey(f), *w.exact);
+    }
     std::string out;
 };
 
@@ -50,11 +56,11 @@ void WriteModule(TextOut& t, const TFigure& m, int number, const ChartNumbering&
     t.key("Left", static_cast<std::uint16_t>(m.Left));
     t.key("Top", static_cast<std::uint16_t>(m.Top));
     t.key("Type", m.Typ);
-    t.key("Title", EscapeLineBreaks(m.Title));
-    if (!m.Symbol.empty()) t.key("Symbol", m.Symbol);
-    if (m.Typ < 4 && !m.Hint.empty()) t.key("Hint", EscapeLineBreaks(m.Hint));
-    if (!m.File.empty()) t.key("File", m.File);
-    if (!m.Text.empty()) t.key("Text", EscapeLineBreaks(m.Text));
+    t.value(TextField::Title, m.Title);
+    if (!m.Symbol.empty()) t.value(TextField::Symbol, m.Symbol);
+    if (m.Typ < 4 && !m.Hint.empty()) t.value(TextField::Hint, m.Hint);
+    if (!m.File.empty()) t.value(TextField::File, m.File);
+    if (!m.Text.empty()) t.value(TextField::Text, m.Text);
 }
 
 std::vector<std::string> Words(const std::string& s) {
@@ -76,6 +82,9 @@ class ModuleSection {
 public:
     ModuleSection(const IniFile& ini, int n) : ini_(ini), name_("Module" + std::to_string(n)) {}
     std::optional<std::string> raw(const std::string& key) const { return ini_.Get(name_, key); }
+    std::string text(TextField f) const {
+        return ReadTextValue(f, ini_.Get(name_, FieldKey(f)), ini_.GetWhole(name_, ExactKey(f)));
+    }
     std::int32_t num(const std::string& key, const std::string& fallback) const {
         return ParseNumber(ini_.Get(name_, key, fallback));
     }
@@ -93,7 +102,11 @@ void ReadModule(const ModuleSection& sec, ParsedModule& m, std::vector<std::int1
     for (int i = 0; i < 2; ++i) {
         std::string prefix = "Link" + std::to_string(i) + "_";
         auto pn = sec.raw(prefix + "PointsNumber");
-        if (!pn || pn->empty()) break;
+        // An output written without an arrow has no keys: the next output may
+        // still have one (a decision whose "yes" arrow was erased keeps its
+        // "no"). An empty key ends the outputs, as it always did.
+        if (!pn) continue;
+        if (pn->empty()) break;
         ParsedLink link;
         // More than 254 coordinates cannot be stored again; keep what fits.
         std::int32_t count = ParseNumber(*pn) & 0xFF;
@@ -111,11 +124,11 @@ void ReadModule(const ModuleSection& sec, ParsedModule& m, std::vector<std::int1
     m.left = static_cast<std::int16_t>(sec.num("Left", "100"));
     m.top = static_cast<std::int16_t>(sec.num("Top", "100"));
     m.typ = static_cast<std::uint8_t>(sec.num("Type", "0"));
-    m.title = TrimRight(UnescapeLineBreaks(sec.raw("Title").value_or("")));
-    m.symbol = sec.raw("Symbol").value_or("");
-    m.hint = UnescapeLineBreaks(sec.raw("Hint").value_or(""));
-    m.file = UnescapeLineBreaks(sec.raw("File").value_or(""));
-    m.text = UnescapeLineBreaks(sec.raw("Text").value_or(""));
+    m.title = sec.text(TextField::Title);
+    m.symbol = sec.text(TextField::Symbol);
+    m.hint = sec.text(TextField::Hint);
+    m.file = sec.text(TextField::File);
+    m.text = sec.text(TextField::Text);
 }
 
 }  // namespace

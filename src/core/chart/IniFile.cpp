@@ -17,6 +17,10 @@ std::string CleanValue(std::string v) {
     v = TrimBlanks(v);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.substr(1, v.size() - 2);
+    return v;
+}
+
+std::string Cut(std::string v) {
     if (v.size() > IniFile::kMaxValue) v.resize(IniFile::kMaxValue);
     return v;
 }
@@ -55,13 +59,21 @@ bool IniFile::HasSection(const std::string& section) const {
     return sections_.count(ToLowerAscii(section)) != 0;
 }
 
-std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
+std::optional<std::string> IniFile::GetWhole(const std::string& section, const std::string& key) const {
     auto s = sections_.find(ToLowerAscii(section));
     if (s == sections_.end()) return std::nullopt;
     auto k = s->second.find(ToLowerAscii(key));
     if (k == s->second.end()) return std::nullopt;
     return k->second;
 }
+
+std::optional<std::string> IniFile::Get(const std::string& section, const std::string& key) const {
+    auto v = GetWhole(section, key);
+    if (v) *v = Cut(std::move(*v));
+    return v;
+}
+
+std::string IniFile::ValueAsRead(const std::string& written) { return Cut(CleanValue(written)); }
 
 std::string IniFile::Get(const std::string& section, const std::string& key,
                          const std::string& fallback) const {

@@ -1,7 +1,8 @@
 #pragma once
 // Reads key=value texts the way INI files are read: sections and keys match
 // without regard to case, the first of duplicates wins, blanks around values
-// go, enclosing quotes go, and values are cut to 2047 characters.
+// go, enclosing quotes go, and values are cut to 2047 characters (GetWhole
+// keeps them whole).
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,11 @@ public:
     std::optional<std::string> Get(const std::string& section, const std::string& key) const;
     std::string Get(const std::string& section, const std::string& key,
                     const std::string& fallback) const;
+    // The value however long it is.
+    std::optional<std::string> GetWhole(const std::string& section, const std::string& key) const;
+
+    // What a value written after "key=" reads back as (blanks, quotes, length).
+    static std::string ValueAsRead(const std::string& written);
 
 private:
     using Keys = std::unordered_map<std::string, std::string>;

@@ -55,6 +55,10 @@ struct ParsedChart {
     std::vector<ParsedModule> modules;
     std::vector<std::int16_t> points;  // coordinates of every link, in reading order
     bool selected = false;  // modules come in selected (clipboard)
+    // Stream only: whether every field it announced was there, and how many
+    // bytes follow the last record (a chart file has none).
+    bool complete = true;
+    std::size_t trailing = 0;
 };
 
 // The settings a read may change, to put back when it fails.

@@ -26,6 +26,19 @@ std::string Reason() { return errno ? std::strerror(errno) : "input/output error
 }  // namespace
 
 bool ReadWholeFile(const std::string& path, std::string& out, std::string* error) {
+    // Only a regular file can hold a chart: a folder is said to be one, and a
+    // pipe or a device is never opened (reading a pipe waits for a writer).
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (!ec && fs::is_directory(st)) {
+        if (error) *error = "it is a folder, not a file";
+        return false;
+    }
+    if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+        if (error) *error = "it is not a regular file (a pipe, a device or a socket)";
+        return false;
+    }
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -291,6 +291,8 @@ bool FileCommands::Save() {
     path = WithExtension(path, ".alm");
     tab->setPath(path);
     tabs->setTabToolTip(index, path);
+    // A chart read from x.alt is written as x.alm: the caption names the file written.
+    w_.DefCaption(path);
     TOBox& box = tab->Box();
     box.FileName = ToNative(path);
 

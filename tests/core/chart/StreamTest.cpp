@@ -142,6 +142,18 @@ TEST(ChartStream, SettingsBelowTheirLimitsAreRaisedOnlyByTheStream) {
     EXPECT_EQ(h.box->ModuleWidth, 250);
 }
 
+TEST(ChartStream, SettingsAtTheirLimitsAreKept) {
+    ChartFixture f;
+    f.box->ArrowHeadSize = 20;
+    f.box->ModuleHeight = 160;
+    f.box->ModuleWidth = 300;
+    ChartFixture g;
+    ASSERT_TRUE(ReadChartStream(*g.box, WriteChartStream(*f.box, false), false, nullptr));
+    EXPECT_EQ(g.box->ArrowHeadSize, 20);
+    EXPECT_EQ(g.box->ModuleHeight, 160);
+    EXPECT_EQ(g.box->ModuleWidth, 300);
+}
+
 TEST(ChartStream, LookByteCarriesGaucheBitsIntoBothFields) {
     ChartFixture f;
     TFigure* d = f.Add(TypDecision, 0, 0, "CA");

@@ -217,6 +217,121 @@ TEST(ChartText, StreamTextStreamIsByteIdentical) {
     EXPECT_EQ(WriteChartStream(*h.box, false), stream);
 }
 
+// Every string a chart text holds reads back as it was, whatever bytes it
+// has; the text stays one module per section.
+TEST(ChartText, EveryStringReadsBackAsWritten) {
+    struct Case {
+        const char* name;
+        std::string TFigure::*field;
+        std::string value;
+    };
+    const Case cases[] = {
+        {"a lone LF in a title", &TFigure::Title, "up\ndown"},
+        {"a lone CR in a hint", &TFigure::Hint, "a\rb"},
+        {"LF CR in a text", &TFigure::Text, "x;\n\ry;"},
+        {"a line break in a symbol", &TFigure::Symbol, "Call\r\n[Module7]"},
+        {"a line break in a file", &TFigure::File, "a\r\nb=c"},
+        {"a pound sign in a title", &TFigure::Title, "Price \xA3 5"},
+        {"a pound sign in a file", &TFigure::File, "c:\\\xA3"},
+        {"an indented first line of code", &TFigure::Text, "    x = 1;\r\n  y;\t"},
+        {"a text longer than 2047", &TFigure::Text, std::string(3000, 'q') + "!"},
+        {"a percent and a quote", &TFigure::Text, "\"50%\" done"},
+        {"a section line in a text", &TFigure::Text, "a\n[General]\nZoom=4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ChartFixture f;
+        TFigure* m = f.Add(TypSequence, 10, 20, "Plain");
+        (*m).*c.field = c.value;
+        f.Add(TypSequence, 10, 200, "Second")->Text = "after";
+        const std::string text = WriteChartText(*f.box, "x");
+        ChartFixture g;
+        ASSERT_TRUE(ReadChartText(*g.box, text, false, nullptr));
+        ASSERT_EQ(g.box->ModuleCount(), 2);
+        EXPECT_EQ((*g.box->Modules()[0]).*c.field, c.value);
+        EXPECT_EQ(g.box->Modules()[1]->Text, "after");
+        EXPECT_EQ(g.box->Zoom, 2);
+        // The same as a stream round trip: the text holds the whole chart.
+        EXPECT_EQ(WriteChartStream(*g.box, false), WriteChartStream(*f.box, false));
+    }
+}
+
+// Texts written before keep reading as they always did: the $A3 escape, the
+// quotes of a quoted value, the cut of a long value.
+TEST(ChartText, TextsWrittenBeforeReadAsBefore) {
+    const std::string text = Crlf(
+        "[Module0]\nLook=1\nTitle=two\xA3lines\nFile=f\xA3g\nSymbol=s\xA3t\nText='  quoted  '\n"
+        "Hint=" + std::string(2100, 'h') + "\n");
+    ChartFixture f;
+    ASSERT_TRUE(ReadChartText(*f.box, text, false, nullptr));
+    const TFigure& m = *f.box->Modules()[0];
+    EXPECT_EQ(m.Title, "two\r\nlines");
+    EXPECT_EQ(m.File, "f\r\ng");
+    EXPECT_EQ(m.Symbol, "s\xA3t");
+    EXPECT_EQ(m.Text, "  quoted  ");
+    EXPECT_EQ(m.Hint.size(), 2047u);
+}
+
+TEST(ChartText, ADecisionKeepsItsNoArrowWithoutItsYesArrow) {
+    ChartFixture f;
+    TFigure* d = f.Add(TypDecision, 200, 100, "CA");
+    TFigure* b = f.Add(TypSequence, 400, 300, "B");
+    TLien& no = d->EnsureLink(1);
+    no.Append(297, 130);
+    no.Append(448, 130);
+    no.Append(448, 299);
+    d->DownStream[1] = b;
+    b->AddUpStream(d);
+    ChartFixture g;
+    ASSERT_TRUE(ReadChartText(*g.box, WriteChartText(*f.box, "x"), false, nullptr));
+    const TFigure& back = *g.box->Modules()[0];
+    EXPECT_EQ(back.Link[0], nullptr);
+    ASSERT_NE(back.Link[1], nullptr);
+    EXPECT_EQ(back.DownStream[1], g.box->Modules()[1].get());
+    EXPECT_EQ(WriteChartStream(*g.box, false), WriteChartStream(*f.box, false));
+}
+
+TEST(ChartText, OnlyTheFirstOfARepeatedSectionIsRead) {
+    const std::string text = Crlf(
+        "[General]\nZoom=1\n"
+        "[Module0]\nLook=1\nTitle=First\nLeft=40\n"
+        "[Module1]\nLook=1\nTitle=Second\n"
+        "[Module0]\nLook=3\nTitle=Again\nLeft=80\nText=more\n"
+        "[GENERAL]\nZoom=3\n");
+    ChartFixture f;
+    ASSERT_TRUE(ReadChartText(*f.box, text, false, nullptr));
+    EXPECT_EQ(f.box->Zoom, 1);
+    ASSERT_EQ(f.box->ModuleCount(), 2);
+    const TFigure& m = *f.box->Modules()[0];
+    EXPECT_EQ(m.Title, "First");
+    EXPECT_EQ(m.Left, 40);
+    EXPECT_EQ(m.Gauche, 1);
+    EXPECT_EQ(m.Text, "");
+}
+
+TEST(ChartText, AChartOf255ModulesReadsBackWhole) {
+    ChartFixture f;
+    TFigure* prev = nullptr;
+    for (int i = 0; i < 255; ++i) {
+        TFigure* m = f.Add(TypSequence, 10 + (i % 15) * 120, 10 + (i / 15) * 60, "M" + std::to_string(i));
+        if (prev) {
+            TLien& l = prev->EnsureLink(0);
+            l.Append(prev->Left + 48, prev->Top + 39);
+            l.Append(m->Left + 48, m->Top - 1);
+            prev->DownStream[0] = m;
+            m->AddUpStream(prev);
+        }
+        prev = m;
+    }
+    ChartFixture g;
+    std::string error;
+    ASSERT_TRUE(ReadChartText(*g.box, WriteChartText(*f.box, "x"), false, &error)) << error;
+    ASSERT_EQ(g.box->ModuleCount(), 255);
+    EXPECT_EQ(g.box->Modules()[254]->Title, "M254");
+    EXPECT_EQ(g.box->Modules()[254]->UpStream[0], g.box->Modules()[253].get());
+    EXPECT_EQ(WriteChartStream(*g.box, false), WriteChartStream(*f.box, false));
+}
+
 class ChartFiles : public ::testing::Test {
 protected:
     std::string dir = ::testing::TempDir();

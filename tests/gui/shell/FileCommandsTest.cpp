@@ -6,6 +6,7 @@
 #include <csignal>
 
 #include "ShellFixture.h"
+#include "commands/EditCommands.h"
 #include "text/TextFileWindow.h"
 #include "support/FileSystem.h"
 
@@ -410,4 +411,54 @@ TEST_F(Files, ExportShowsTheChartTextAsModified) {
     t->close();
     EXPECT_EQ(Messages().back(), "The text has been modified\r\rSave it ?");
     EXPECT_TRUE(ReadAll(tmp.filePath("Flow.alt")).startsWith("; File \"Flow\"\r\n"));
+}
+
+TEST_F(Files, AFileThatIsNoChartOpensNoTab) {
+    MainWindow& w = StartReady();
+    const QString picture = Write(tmp.filePath("Photo.alm"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) +
+                                                               QByteArray(300, '\x11'));
+    EXPECT_FALSE(w.files().ChargeSource(picture, false));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Cannot read the flowchart \"" + picture.toStdString() + "\" :\r", 0), 0u);
+    EXPECT_NE(Messages()[0].find("not a chart"), std::string::npos) << Messages()[0];
+    EXPECT_EQ(dialogs.shown[0].kind, MsgError);
+    EXPECT_EQ(w.tabCount(), 0);
+}
+
+TEST_F(Files, SavingAChartReadFromItsTextNamesTheFileWritten) {
+    const QString text = Write(tmp.filePath("Flow.alt"), ChartText("Begin"));
+    MainWindow& w = StartReady({text});
+    ASSERT_EQ(w.tabCount(), 1);
+    EXPECT_EQ(w.windowTitle(), "Quillmap - " + text);
+    ASSERT_TRUE(w.files().Save());
+    EXPECT_TRUE(QFileInfo::exists(tmp.filePath("Flow.alm")));
+    EXPECT_EQ(w.windowTitle(), "Quillmap - " + tmp.filePath("Flow.alm"));
+    EXPECT_EQ(w.activeTab()->path(), tmp.filePath("Flow.alm"));
+}
+
+TEST_F(Files, TheModifiedMarkFollowsTheShadowsUndoRedoAndSaving) {
+    const QString a = Chart(tmp.filePath("A.alm"));
+    MainWindow& w = StartReady({a});
+    TOBox& box = *w.current();
+    auto* edit = w.findChild<EditCommands*>();
+    ASSERT_FALSE(box.Pbx.Modified);
+    w.actions().shadow->trigger();  // nothing else changed: the file would lose it
+    EXPECT_TRUE(box.Pbx.Modified);
+    ASSERT_TRUE(w.files().Save());
+    EXPECT_FALSE(box.Pbx.Modified);
+
+    edit->UndoClick();
+    EXPECT_FALSE(box.Background & kBackgroundShadows);
+    EXPECT_TRUE(box.Pbx.Modified);
+    ASSERT_TRUE(w.files().Save());
+    edit->RedoClick();
+    EXPECT_TRUE(box.Background & kBackgroundShadows);
+    EXPECT_TRUE(box.Pbx.Modified);
+
+    ASSERT_TRUE(w.files().Save());
+    EXPECT_FALSE(box.Pbx.Modified);
+    dialogs.shown.clear();
+    EXPECT_TRUE(w.files().Close());
+    EXPECT_TRUE(Messages().empty());  // saved: Close has nothing to ask
+    EXPECT_EQ(w.tabCount(), 0);
 }
