@@ -13,8 +13,10 @@
 namespace qm {
 
 enum class PenStyle { Solid, Dotted };
-// Mask combines the pen with what is under it by a bitwise AND.
-enum class PenMode { Copy, Mask };
+// Mask combines the pen with what is under it by a bitwise AND; MergeNotScreen
+// by an OR with the inverse of what is under it (red over a white page stays
+// red, over a dark link it turns light): the feedback of a segment drag.
+enum class PenMode { Copy, Mask, MergeNotScreen };
 
 struct Pen {
     Colour colour = 0;

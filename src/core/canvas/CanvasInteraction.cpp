@@ -18,6 +18,23 @@
 
 namespace qm {
 
+namespace {
+
+// The 8 pixels beyond the join mark in the direction a target cursor points.
+bool WithinJoinBand(int cursor, Point mark, Point mouse) {
+    int beyond = 0;
+    switch (cursor) {
+        case kCursorTargetLeft: beyond = mark.x - mouse.x; break;
+        case kCursorTargetRight: beyond = mouse.x - mark.x; break;
+        case kCursorTargetUp: beyond = mark.y - mouse.y; break;
+        case kCursorTargetDown: beyond = mouse.y - mark.y; break;
+        default: return false;
+    }
+    return beyond >= 0 && beyond <= 8;
+}
+
+}  // namespace
+
 CanvasInteraction::CanvasInteraction(TOBox& box) : box_(box) {}
 
 bool CanvasInteraction::alive(const TFigure* m) const { return m && box_.Owns(m); }
@@ -217,11 +234,18 @@ int CanvasInteraction::TargetCursor(Point page) {
     // Over another link a click joins it: the target cursor points at it.
     box_.MousePoint = page;
     const int snapped = Snap(box_);
-    if (snapped != kSnapVertical && snapped != kSnapHorizontal) return kCursorArrow;
-    if (!LinkHitTest(box_, true, 4)) return kCursorArrow;
-    if (snapped == kSnapVertical)
-        return box_.SnapPoint.x < box_.LastBend.x ? kCursorTargetLeft : kCursorTargetRight;
-    return box_.Elbow.y > box_.SnapPoint.y ? kCursorTargetUp : kCursorTargetDown;
+    const bool onSegment = snapped == kSnapVertical || snapped == kSnapHorizontal;
+    if (onSegment && IsTargetCursor(cursor_)) return cursor_;
+    if (onSegment && LinkHitTest(box_, true, 4)) {
+        box_.JoinMark = box_.SnapPoint;
+        if (snapped == kSnapVertical)
+            return box_.SnapPoint.x < box_.LastBend.x ? kCursorTargetLeft : kCursorTargetRight;
+        return box_.Elbow.y > box_.SnapPoint.y ? kCursorTargetUp : kCursorTargetDown;
+    }
+    // Just past the link the target stays, within 8 pixels beyond the mark
+    // in the cursor's direction: a hand that overshoots a little still joins.
+    if (IsTargetCursor(cursor_) && WithinJoinBand(cursor_, box_.JoinMark, page)) return cursor_;
+    return kCursorArrow;
 }
 
 void CanvasInteraction::release(const MouseInput& e) {

@@ -3,6 +3,7 @@
 #include "canvas/LinkFollow.h"
 #include "canvas/LinkGeometry.h"
 #include "canvas/LinkHitTest.h"
+#include "canvas/LinkPixels.h"
 #include "chart/ConnectOutput.h"
 #include "chart/EraseLink.h"
 #include "chart/LinkStructure.h"
@@ -41,6 +42,7 @@ void StartLink(TOBox& box, TFigure& s) {
     SnapshotBefore(box, EditOp::DrawLink);
     box.LinkOwner = nullptr;
     box.OutputArmed = false;
+    box.JoinMark = {0, 0};
     if (!box.LinkSource) {
         box.LinkSource = &s;
         box.LinkSourceOutput = k;
@@ -132,8 +134,19 @@ bool EndLinkOnLink(TOBox& box) {
     TFigure* s = box.LinkSource;
     TLien* l = DrawnLink(box);
     if (!s || !l) return false;
+    // On the link itself, near it, or in the band past it where the target
+    // cursor still showed: the join is at the nearest of these that hits.
     box.SnapPoint = box.MousePoint;
-    if (!LinkHitTest(box, true, 4) || !box.LinkOwner) {
+    bool found = LinkHitTest(box, true, 4);
+    if (!found) {
+        const int snapped = Snap(box);
+        found = (snapped == kSnapVertical || snapped == kSnapHorizontal) && LinkHitTest(box, true, 4);
+    }
+    if (!found && !(box.JoinMark == Point{0, 0})) {
+        box.SnapPoint = box.JoinMark;
+        found = LinkHitTest(box, true, 4);
+    }
+    if (!found || !box.LinkOwner) {
         CancelLinkDrawing(box);
         return false;
     }

@@ -56,6 +56,23 @@ int DrawnOutputs(const TFigure& m) { return m.Typ == TypDecision ? 2 : 1; }
 
 namespace {
 
+constexpr Colour kDragRed = 0x0000FF;
+
+bool Dragged(const TOBox& box, const TFigure* m) {
+    if (!m) return false;
+    return box.Pbx.SelectionDrag ? box.IsSelected(*m) : m == box.CurrentModule;
+}
+
+}  // namespace
+
+bool FollowsDrag(const TOBox& box, const TFigure& m, int output) {
+    if (!box.ModuleDragging || !box.Pbx.DragMovedLinks || box.Pbx.RenderingToTarget) return false;
+    if (output < 0 || output > 1 || !m.Link[output]) return false;
+    return Dragged(box, &m) || Dragged(box, m.DownStream[output]);
+}
+
+namespace {
+
 std::vector<Point> PointsOf(const TLien& link, int count, int dx, int dy) {
     std::vector<Point> pts;
     pts.reserve(static_cast<std::size_t>(count));
@@ -67,6 +84,8 @@ std::vector<Point> PointsOf(const TLien& link, int count, int dx, int dy) {
 bool DrawLink(TOBox& box, TFigure& m, int output, Canvas& c, const Colour penColour) {
     TLien& link = *m.Link[output];
     c.pen.colour = penColour;
+    if (FollowsDrag(box, m, output))
+        c.pen.colour = (box.Background & kBackgroundMonochrome) ? box.colours().ForegroundColour : kDragRed;
     if (box.DanglingMacroLink) c.pen.colour = m.DownStream[output] ? box.LinkColour : kDanglingLinkColour;
     if (UpdateCollapsed(box, m, link)) return true;
     const LinkScan scan = ScanLink(box, link);

@@ -38,6 +38,11 @@ std::vector<Point> ArrowHeadTriangle(const TOBox& box, const TLien& link);
 Colour LinkPenColour(const TOBox& box);
 int LinkPenWidth(const TOBox& box);
 
+// While a drag moves modules, the arrows that moved with them (leaving or
+// entering the pressed module, or the selection) show red, in the foreground
+// colour under monochrome drawing, until the release.
+bool FollowsDrag(const TOBox& box, const TFigure& m, int output);
+
 // Outputs whose links a module draws: 2 for a decision, else 1.
 int DrawnOutputs(const TFigure& m);
 

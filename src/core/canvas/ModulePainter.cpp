@@ -177,7 +177,8 @@ void PaintModule(const TOBox& box, const TFigure& m, Canvas& c, bool target) {
     if (m.Typ == TypAnnotation) {
         const Colour ink = mono ? s.ForegroundColour : kAnnotationColour;
         const TFigure* a = m.DownStream[0];
-        const bool pressed = box.ModuleDragging && box.CurrentModule == &m;
+        // Gone while either end of it is held down: it would trail behind.
+        const bool pressed = box.ModuleDragging && (box.CurrentModule == &m || (a && box.CurrentModule == a));
         c.pen = Pen{ink, pw};
         if (a && !pressed && box.Owns(a)) {
             // The connector lies on the chart's drawing surface, between the two modules.

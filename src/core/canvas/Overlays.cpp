@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "canvas/Canvas.h"
+#include "canvas/LinkPainter.h"
 #include "canvas/LinkPixels.h"
 #include "chart/OBox.h"
 
@@ -77,10 +78,35 @@ void PaintFlash(const TOBox& box, Canvas& c) {
     }
 }
 
+// A segment being dragged: the three segments around its moved points are
+// wiped in the page colour and drawn again in red with the pen merged with the
+// inverse of the page, the inverting feedback of the drag.
+void PaintSegmentDrag(const TOBox& box, Canvas& c) {
+    const TFigure* o = box.LinkOwner;
+    if (!box.Pbx.PagePressed || box.Pbx.DragAnchor == Point{0, 0} || !o || !box.Owns(o)) return;
+    if (box.LinkIndex < 0 || box.LinkIndex > 1 || !o->Link[box.LinkIndex]) return;
+    const TLien& l = *o->Link[box.LinkIndex];
+    const int p = box.PointIndex;
+    // Coordinate indices of the first and last point drawn.
+    int from = box.Pbx.DragVertical ? p - 4 : p - 2;
+    int to = box.Pbx.DragVertical ? p + 2 : p + 4;
+    from = std::max(0, from);
+    to = std::min(to, l.PointCount() * 2 - 2);
+    if (to <= from) return;
+    std::vector<Point> pts;
+    for (int k = from; k <= to; k += 2) pts.push_back(l.PointAt(k / 2));
+    c.pen = Pen{box.Color, LinkPenWidth(box)};
+    c.polyline(pts);
+    c.pen = Pen{kOutlineColour, LinkPenWidth(box), PenStyle::Solid, PenMode::MergeNotScreen};
+    c.polyline(pts);
+    c.pen.mode = PenMode::Copy;
+}
+
 }  // namespace
 
 void PaintOverlays(const TOBox& box, Canvas& c) {
     PaintFlash(box, c);
+    PaintSegmentDrag(box, c);
     PaintLinkBeingDrawn(box, c);
     PaintOutline(box, c);
     PaintBand(box, c);

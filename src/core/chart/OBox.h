@@ -93,6 +93,7 @@ public:
     Point LastBend;                   // the last fixed point of the link being drawn
     int BendLevel = 0;                // mouse y at the previous move: the pending horizontal's level
     Point Elbow;                      // corner of the rubber band shown last
+    Point JoinMark;                   // where the target cursor found the link a click would join
     bool SegmentSnapshotArmed = true; // the next segment drag pushes an undo snapshot first
     // Destroys a direct-edit box left open on the chart; the view installs it.
     std::function<void()> discardDirectEdit;

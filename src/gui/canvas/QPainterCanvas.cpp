@@ -67,9 +67,10 @@ void QPainterCanvas::applyPen(bool withBrush, bool outline) {
         p_.setBrush(Qt::NoBrush);
     // AND with the page is a raster operation: only raster devices have it.
     const bool raster = p_.paintEngine() && p_.paintEngine()->type() == QPaintEngine::Raster;
-    p_.setCompositionMode(pen.mode == PenMode::Mask && raster
-                              ? QPainter::RasterOp_SourceAndDestination
-                              : QPainter::CompositionMode_SourceOver);
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (raster && pen.mode == PenMode::Mask) mode = QPainter::RasterOp_SourceAndDestination;
+    if (raster && pen.mode == PenMode::MergeNotScreen) mode = QPainter::RasterOp_SourceOrNotDestination;
+    p_.setCompositionMode(mode);
 }
 
 QRect QPainterCanvas::outline(const Rect& r) const {

@@ -221,6 +221,44 @@ TEST(LinkDrawing, EndingOnAnotherLinkJoinsItsWayIntoItsTarget) {
     EXPECT_EQ(mouse.ui.cursor(), kCursorArrow);
 }
 
+// The target cursor stays for 8 pixels past the link in the direction it
+// points, and a click there joins at the mark the cursor found.
+TEST(LinkDrawing, TheTargetCursorHoldsInItsBandBeyondTheLink) {
+    EditFixture f;
+    Mouse mouse(*f.box);
+    TFigure* a = f.Add(TypSequence, 96, 40, "A");
+    TFigure* t = f.Add(TypSequence, 296, 300, "T");
+    TFigure* b = f.Add(TypSequence, 400, 40, "B");
+    TraceLink(*f.box, a, t, 0, false, 0);
+    const TLien& l = *a->Link[0];
+    const int y = l.Points[3];  // the level of its horizontal
+    mouse.moveTo(448, 76);
+    mouse.press(448, 76);
+    mouse.release(448, 76);
+    struct Step {
+        int y;
+        int cursor;
+    };
+    const Step steps[] = {
+        {y, kCursorTargetDown},     {y + 8, kCursorTargetDown},  // 8 past it, beyond the snap's reach
+        {y + 9, kCursorArrow},      {y, kCursorTargetDown},
+        {y - 9, kCursorArrow},  // before the link, out of reach: not the band's side
+        {y, kCursorTargetDown},     {y + 7, kCursorTargetDown},
+    };
+    for (const Step& st : steps) {
+        mouse.moveTo(250, st.y);
+        EXPECT_EQ(mouse.ui.cursor(), st.cursor) << "at y " << st.y;
+    }
+    mouse.press(250, y + 7);
+    EXPECT_EQ(f.box->LinkSource, nullptr);
+    // Joined at the mark: down to the link's level, along it, then its way into T.
+    const TLien& joined = *b->Link[0];
+    EXPECT_EQ(joined.PointAt(1), (Point{448, y}));
+    EXPECT_EQ(joined.PointAt(2), (Point{250, y}));
+    EXPECT_EQ(joined.LastPoint(), l.LastPoint());
+    EXPECT_EQ(b->DownStream[0], t);
+}
+
 TEST(LinkDrawing, EndingOnALinkWithoutTargetCancels) {
     EditFixture f;
     Mouse mouse(*f.box);
