@@ -82,19 +82,8 @@ void PaintFlash(const TOBox& box, Canvas& c) {
 // wiped in the page colour and drawn again in red with the pen merged with the
 // inverse of the page, the inverting feedback of the drag.
 void PaintSegmentDrag(const TOBox& box, Canvas& c) {
-    const TFigure* o = box.LinkOwner;
-    if (!box.Pbx.PagePressed || box.Pbx.DragAnchor == Point{0, 0} || !o || !box.Owns(o)) return;
-    if (box.LinkIndex < 0 || box.LinkIndex > 1 || !o->Link[box.LinkIndex]) return;
-    const TLien& l = *o->Link[box.LinkIndex];
-    const int p = box.PointIndex;
-    // Coordinate indices of the first and last point drawn.
-    int from = box.Pbx.DragVertical ? p - 4 : p - 2;
-    int to = box.Pbx.DragVertical ? p + 2 : p + 4;
-    from = std::max(0, from);
-    to = std::min(to, l.PointCount() * 2 - 2);
-    if (to <= from) return;
-    std::vector<Point> pts;
-    for (int k = from; k <= to; k += 2) pts.push_back(l.PointAt(k / 2));
+    const std::vector<Point> pts = SegmentDragPoints(box);
+    if (pts.size() < 2) return;
     c.pen = Pen{box.Color, LinkPenWidth(box)};
     c.polyline(pts);
     c.pen = Pen{kOutlineColour, LinkPenWidth(box), PenStyle::Solid, PenMode::MergeNotScreen};
@@ -103,6 +92,20 @@ void PaintSegmentDrag(const TOBox& box, Canvas& c) {
 }
 
 }  // namespace
+
+std::vector<Point> SegmentDragPoints(const TOBox& box) {
+    const TFigure* o = box.LinkOwner;
+    if (!box.Pbx.PagePressed || box.Pbx.DragAnchor == Point{0, 0} || !o || !box.Owns(o)) return {};
+    if (box.LinkIndex < 0 || box.LinkIndex > 1 || !o->Link[box.LinkIndex]) return {};
+    const TLien& l = *o->Link[box.LinkIndex];
+    const int p = box.PointIndex;
+    // Coordinate indices of the first and last point drawn.
+    const int from = std::max(0, box.Pbx.DragVertical ? p - 4 : p - 2);
+    const int to = std::min(box.Pbx.DragVertical ? p + 2 : p + 4, l.PointCount() * 2 - 2);
+    std::vector<Point> pts;
+    for (int k = from; k <= to; k += 2) pts.push_back(l.PointAt(k / 2));
+    return pts;
+}
 
 void PaintOverlays(const TOBox& box, Canvas& c) {
     PaintFlash(box, c);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "canvas/Overlays.h"
 #include "chart/OBox.h"
 
 namespace qm {
@@ -74,7 +75,7 @@ std::uint64_t WholeKey(const TOBox& box) {
       << s.ForegroundColour << s.BeginEndFill << s.SequenceFill << s.SpareFill << s.DecisionFill << s.ShadowColour;
     k << static_cast<std::uint64_t>(p.PrintShift) << static_cast<std::uint64_t>(p.FontSize) << p.Bold << p.AutoLink
       << p.Scrolling << p.DirectEdit << p.SelectionDrag << p.GridShown << p.RenderingToTarget << p.CopyFrameShown
-      << p.CopyFrame << p.FlashColour << p.FlashLinks.size();
+      << p.CopyFrame << p.FlashColour << p.FlashLinks.size() << p.DragMovedLinks;
     for (const auto& [m, o] : p.FlashLinks) k << m << static_cast<std::uint64_t>(o);
     return k.value();
 }
@@ -137,6 +138,16 @@ void AddOverlays(const TOBox& box, std::vector<PaintPiece>& pieces) {
             b.add(Point{box.MousePoint.x, box.Elbow.y});
         }
         pieces.push_back({&box, 2, b.grown(kPenMargin), k.value()});
+    }
+    {
+        // The segment being dragged, in its inverting pen.
+        Key k;
+        Bounds b;
+        for (const Point& pt : SegmentDragPoints(box)) {
+            k << pt;
+            b.add(pt);
+        }
+        pieces.push_back({&box, 3, b.grown(kPenMargin), k.value()});
     }
 }
 
