@@ -331,7 +331,7 @@ bool ReadModuleInto(ByteReader& r, int version, TFigure& m, const std::vector<TF
     bool titled = false;
     for (int i = 0; i < 5; ++i)
         if (haveLen[i] && len[i] != 0 && r.bytes(len[i], *fields[i]) && i == 0) titled = true;
-    if (titled) m.Title = CutTitleEnd(std::move(m.Title));
+    if (titled) m.Title = StreamTitle(std::move(m.Title));
     if (m.Typ == TypComment || m.Typ == TypAnnotation) m.SetHW();
     m.Visible = true;
     return true;
