@@ -19,6 +19,23 @@ void Set(TLien& link, int k, int v) {
 // As the unsigned 16-bit value the files store (valid up to 45535).
 int Get(const TLien& link, int k) { return static_cast<std::uint16_t>(link.Points[static_cast<std::size_t>(k)]); }
 
+// A straight link cannot follow one of its ends sideways and stay orthogonal:
+// it takes a bend halfway between from and to, keeping its head on its end.
+void Bend(TLien& link, Point from, Point to) {
+    if (link.PointsNumber != 4) return;
+    const std::uint8_t flag = link.Head & TLien::kHeadFlag;
+    const bool headOnEnd = link.HeadIndex() == 2;
+    const int mid = LinkCoordinate((from.y + to.y) / 2);
+    const int xs[] = {from.x, from.x, to.x, to.x};
+    const int ys[] = {from.y, mid, mid, to.y};
+    for (int i = 0; i < 4; ++i) {
+        link.Points[static_cast<std::size_t>(2 * i)] = static_cast<std::int16_t>(xs[i]);
+        link.Points[static_cast<std::size_t>(2 * i + 1)] = static_cast<std::int16_t>(ys[i]);
+    }
+    link.PointsNumber = 8;
+    link.Head = static_cast<std::uint8_t>((headOnEnd ? 6 : link.HeadIndex()) | flag);
+}
+
 }  // namespace
 
 bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
@@ -32,6 +49,8 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
             Set(*l0, 6, X + W / 2);
         }
         const Point start = OutputStart(m, 0);
+        if (l0->PointsNumber == 4 && m.DownStream[0] && Get(*l0, 2) != start.x)
+            Bend(*l0, start, {Get(*l0, 2), Get(*l0, 3)});
         Set(*l0, 0, start.x);
         Set(*l0, 1, start.y);
         Set(*l0, 2, Get(*l0, 0));
@@ -65,8 +84,10 @@ bool BougeLiens(TOBox& box, TFigure& m, bool repair) {
         for (int o = 0; o < 2; ++o) {
             TLien* link = u->Link[o].get();
             if (u->DownStream[o] != &m || !link || link->PointsNumber < 4) continue;
-            const int n = 2 * link->PointCount();  // a damaged file may leave an odd count
             const Point entry = EntryPoint(m);
+            if (link->PointsNumber == 4 && Get(*link, 0) != entry.x)
+                Bend(*link, {Get(*link, 0), Get(*link, 1)}, entry);
+            const int n = 2 * link->PointCount();  // a damaged file may leave an odd count
             Set(*link, n - 2, entry.x);
             Set(*link, n - 1, entry.y);
             if (box.NoSuperposition && std::abs(Get(*link, n - 3) - Y) <= 12) {

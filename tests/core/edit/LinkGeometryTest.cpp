@@ -28,6 +28,35 @@ TEST(BougeLiens, MovedModuleDragsItsEndsAndKeepsTheRest) {
     EXPECT_TRUE(IsWellFormed(*c.a, 0));
 }
 
+TEST(BougeLiens, StraightLinksTakeABendToFollowASidewaysMove) {
+    Chain c;
+    // Straight arrows in and out of a, as charts written by hand often have.
+    for (TFigure* s : {c.begin, c.a}) {
+        TLien& l = *s->Link[0];
+        const Point from = OutputStart(*s, 0), to = EntryPoint(*s->DownStream[0]);
+        l.Reset();
+        l.Append(from.x, from.y);
+        l.Append(to.x, to.y);
+    }
+    c.a->Left += 40;
+    EXPECT_TRUE(BougeLiens(*c.box, *c.a, false));
+    EXPECT_TRUE(IsWellFormed(*c.begin, 0)) << PointsOf(c.begin->Link[0].get());
+    EXPECT_TRUE(IsWellFormed(*c.a, 0)) << PointsOf(c.a->Link[0].get());
+    EXPECT_EQ(c.begin->Link[0]->PointCount(), 4);
+    EXPECT_EQ(c.begin->Link[0]->HeadIndex(), 6);
+    // A move straight down keeps a straight link straight.
+    Chain d;
+    TLien& l = *d.a->Link[0];
+    const Point from = OutputStart(*d.a, 0), to = EntryPoint(*d.end);
+    l.Reset();
+    l.Append(from.x, from.y);
+    l.Append(to.x, to.y);
+    d.a->Top -= 8;
+    BougeLiens(*d.box, *d.a, false);
+    EXPECT_EQ(l.PointCount(), 2);
+    EXPECT_TRUE(IsWellFormed(*d.a, 0));
+}
+
 TEST(BougeLiens, SuperpositionOptionRaisesTheLastBend) {
     struct Case { bool option; int top; const char* points; };
     for (Case k : {Case{true, 105, "248,78 248,88 248,88 248,105"},
