@@ -181,6 +181,27 @@ void WriteModule(ByteWriter& w, const TFigure& m, const ChartNumbering& n) {
     for (const auto& s : strings) w.bytes(s);
 }
 
+// The lengths of a module's five texts: 8-bit in older streams but for the
+// code, 16-bit in the current one.
+bool ReadTextLengths(ByteReader& r, int version, std::size_t len[5], bool haveLen[5], std::string* error) {
+    for (int i = 0; i < 5; ++i) {
+        if (version == kStreamVersion || i == 4) {
+            std::uint16_t l = 0;
+            haveLen[i] = r.u16(l);
+            len[i] = l;
+        } else {
+            std::uint8_t l = 0;
+            haveLen[i] = r.u8(l);
+            len[i] = l;
+        }
+        if (len[i] > kMaxStreamString) {
+            if (error) *error = "a text of the chart is longer than 65000 bytes";
+            return false;
+        }
+    }
+    return true;
+}
+
 void ReadOutput(ByteReader& r, ParsedOutput& out, std::vector<std::int16_t>& pool) {
     std::uint8_t n = kNone;
     if (!r.u8(n)) return;
@@ -223,21 +244,7 @@ bool ReadModule(ByteReader& r, int version, ParsedModule& m, std::vector<std::in
 
     std::size_t len[5] = {0, 0, 0, 0, 0};
     bool haveLen[5] = {false, false, false, false, false};
-    for (int i = 0; i < 5; ++i) {
-        if (version == kStreamVersion || i == 4) {
-            std::uint16_t l = 0;
-            haveLen[i] = r.u16(l);
-            len[i] = l;
-        } else {
-            std::uint8_t l = 0;
-            haveLen[i] = r.u8(l);
-            len[i] = l;
-        }
-        if (len[i] > kMaxStreamString) {
-            if (error) *error = "a text of the chart is longer than 65000 bytes";
-            return false;
-        }
-    }
+    if (!ReadTextLengths(r, version, len, haveLen, error)) return false;
     std::optional<std::string>* fields[5] = {&m.title, &m.symbol, &m.hint, &m.file, &m.text};
     for (int i = 0; i < 5; ++i) {
         if (!haveLen[i] || len[i] == 0) continue;
@@ -312,21 +319,7 @@ bool ReadModuleInto(ByteReader& r, int version, TFigure& m, const std::vector<TF
 
     std::size_t len[5] = {0, 0, 0, 0, 0};
     bool haveLen[5] = {false, false, false, false, false};
-    for (int i = 0; i < 5; ++i) {
-        if (version == kStreamVersion || i == 4) {
-            std::uint16_t l = 0;
-            haveLen[i] = r.u16(l);
-            len[i] = l;
-        } else {
-            std::uint8_t l = 0;
-            haveLen[i] = r.u8(l);
-            len[i] = l;
-        }
-        if (len[i] > kMaxStreamString) {
-            if (error) *error = "a text of the chart is longer than 65000 bytes";
-            return false;
-        }
-    }
+    if (!ReadTextLengths(r, version, len, haveLen, error)) return false;
     std::string* fields[5] = {&m.Title, &m.Symbol, &m.Hint, &m.File, &m.Text};
     bool titled = false;
     for (int i = 0; i < 5; ++i)
