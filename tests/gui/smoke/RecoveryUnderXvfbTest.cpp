@@ -37,7 +37,9 @@ struct XServer {
     QProcess process;
     QString display;
     bool start() {
-        process.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // -noreset: killing the editor closes the last client, and a server resetting
+        // then refuses the next editor's connection.
+        process.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
         if (!process.waitForReadyRead(20000)) return false;
         display = ":" + QString::fromLatin1(process.readAllStandardOutput()).trimmed();
         return display.size() > 1;
